@@ -1,0 +1,12 @@
+#include "app/confirm_connection.h"
+
+#include "app/quorel_new_config.h"
+#include "platform/dialogs.h"
+
+bool ConfirmConnectionStatus()
+{
+    if (App().ConnectionStatus == 2)
+        return true;
+    dialogs().messageBox(QStringLiteral("You are not connected to Quorel"));
+    return false;
+}

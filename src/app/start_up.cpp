@@ -1,0 +1,34 @@
+#include "app/start_up.h"
+
+#include "app/main_menu_bar.h"
+#include "app/quorel_new_config.h"
+
+#include <QAction>
+#include <QPointer>
+
+void bindWindowMenu(MainMenuBar &bar, QuorelNewConfig &app)
+{
+    struct Binding {
+        const char *item;
+        bool (QuorelNewConfig::*handler)();
+    };
+    static constexpr Binding bindings[] = {
+        {"LogMessages", &QuorelNewConfig::_LogMessages_Action},
+        {"SystemStatus", &QuorelNewConfig::_SystemStatus_Action},
+        {"MSreport", &QuorelNewConfig::_MSreport_Action},
+        {"FBmonitor", &QuorelNewConfig::_FBmonitor_Action},
+        {"OCDlog", &QuorelNewConfig::_OCDlog_Action},
+    };
+    for (const Binding &b : bindings) {
+        if (QAction *a = bar.item(QString::fromLatin1(b.item)))
+            QObject::connect(a, &QAction::triggered, &app, [&app, h = b.handler] { (app.*h)(); });
+    }
+}
+
+MainMenuBar &mainMenuBar()
+{
+    static QPointer<MainMenuBar> bar;
+    if (!bar)
+        bar = new MainMenuBar;
+    return *bar;
+}

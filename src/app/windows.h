@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class windowMain;
+class windowLog;
+
+// The program's windows: the one main window, and the single-instance secondary windows,
+// each created on first use through its accessor and gone with its contents once closed.
+namespace Windows {
+
+windowMain *main();
+// The main window as a plain widget, for code that only shows or closes it.
+QWidget *mainWidget();
+void setMain(windowMain *w);
+
+// Creates the window when none exists.
+windowLog *log();
+// The open window, or nullptr; never creates one.
+windowLog *existingLog();
+
+// Windows that later parts of the program fill in; nullptr until they exist.
+QWidget *ocdLog();
+QWidget *fbMonitor();
+QWidget *status();
+QWidget *msReport();
+
+// Shows a window and brings it to the front; nullptr is ignored.
+void show(QWidget *w);
+
+// Closes the single-instance windows in the order the main window's closing uses:
+// frame log, status, master/slave report, feedback monitor, overcurrent log.
+void closeSingleInstances();
+
+} // namespace Windows

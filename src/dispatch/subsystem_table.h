@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// One row per addressable module, as the status replies fill it.
+struct SubSystemTable {
+    uint8_t Kind = 0;        // WQ rows: 1 WQ-P, 2 WQ71, 3 XIRE, 0 none
+    uint8_t Status = 0;      // status code; above 0 means present
+    int64_t Version = 0;     // decimal version number
+    uint8_t MSMode = 0;      // 0 Auto, 1 Master, 2 Slave, 255 not yet reported
+    uint8_t ClockState = 0;  // 0 OK, 1 no clock, 2 bad clock, 4 degraded, 255 not yet reported
+
+    bool operator==(const SubSystemTable &) const = default;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The frame log: a growing text that the link and the dispatch write while it is open.
+// "Freeze" holds new text back until "Resume"; "Clear" empties the display.
+class windowLog : public QWidget {
+    Q_OBJECT
+public:
+    explicit windowLog(QWidget *parent = nullptr);
+
+    // Appends text as it is; the writer ends its lines itself.
+    void AddText(const QString &text);
+
+    bool Freeze = false;
+    QString textBuffer;
+
+    QPlainTextEdit *textLog;
+    QPushButton *btnFreeze;
+    QPushButton *btnClearLog;
+
+    void btnFreeze_Action();
+    void btnClearLog_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void append(const QString &text);
+};

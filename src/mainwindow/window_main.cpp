@@ -1,0 +1,150 @@
+#include "mainwindow/window_main.h"
+
+#include "app/start_up.h"
+#include "app/main_menu_bar.h"
+#include "app/windows.h"
+#include "link/quorel_link.h"
+#include "link/serial_connection.h"
+#include "platform/qt_serial_port.h"
+#include "ui/place.h"
+#include "ui/tab_panel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace {
+
+template <class T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
+{
+    Windows::setMain(this);
+    setMenuBar(&mainMenuBar());
+    setWindowTitle(QStringLiteral("QuorelNewConfig 1.0 Build 04"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+
+    auto *content = new QWidget(this);
+    content->setFixedSize(550, 520);
+    ui::markContentRoot(content);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (!port) {
+        m_ownPort = std::make_unique<QtSerialPort>();
+        port = m_ownPort.get();
+    }
+    m_port = port;
+
+    buildTopBar(content);
+
+    m_link = std::make_unique<QuorelLink>(*m_port, TXQ, [this] { return chkStop->isChecked(); });
+    m_link->setMessageHandler([this](const Queue::QuorelMessage &msg) { ProcessMessage(msg); });
+
+    // Control page: the system state line.
+    labelControlStatus = named(new QLabel(QStringLiteral("System Status = Disconnected"), page(PageControl)),
+                               "labelControlStatus");
+    ui::place(labelControlStatus, 331, 78, 193, 20);
+
+    tmrClockCheck.setInterval(1000);
+    tmrClockCheck.setSingleShot(true);
+
+    m_connection = std::make_unique<SerialConnection>(
+        *m_port, *m_link, TXQ, SerialConnection::Controls{pumDevices, btnConnect, labelControlStatus});
+    connect(btnResetFault, &QPushButton::clicked, m_connection.get(), &SerialConnection::ResetFault);
+
+    // Construction proper: the queue exists empty; the port list is filled with no row selected.
+    m_connection->fillPortList();
+}
+
+windowMain::~windowMain()
+{
+    // The link and the connection refer to the port: they go first.
+    m_connection.reset();
+    m_link.reset();
+}
+
+void windowMain::buildTopBar(QWidget *content)
+{
+    labelSerialDevices = named(new QLabel(QStringLiteral("Serial Port:"), content), "labelSerialDevices");
+    ui::place(labelSerialDevices, 13, 11, 65, 20);
+
+    pumDevices = named(new QComboBox(content), "pumDevices");
+    ui::place(pumDevices, 88, 9, 106, 22);
+
+    btnConnect = named(new QPushButton(QStringLiteral("Connect"), content), "btnConnect");
+    ui::place(btnConnect, 204, 9, 90, 22);
+    btnConnect->setEnabled(false);
+
+    btnResetFault = named(new QPushButton(QStringLiteral("Reset Fault"), content), "btnResetFault");
+    ui::place(btnResetFault, 362, 9, 91, 22);
+
+    btnStatus = named(new QPushButton(QStringLiteral("Status"), content), "btnStatus");
+    ui::place(btnStatus, 458, 9, 80, 22);
+
+    chkStop = named(new QCheckBox(QStringLiteral("Stop"), content), "chkStop");
+    ui::place(chkStop, 300, 11, 58, 20);
+    chkStop->setChecked(true);
+
+    tabMain = named(new TabPanel({QStringLiteral("ZK-x"), QStringLiteral("WQxx/XIRE-s"), QStringLiteral("NF58"),
+                                  QStringLiteral("Control")},
+                                 content),
+                    "tabMain");
+    ui::place(tabMain, 13, 43, 525, 468);
+
+    for (QPushButton *b : {btnConnect, btnResetFault, btnStatus})
+        b->setAutoDefault(false);
+
+    // Keyboard order: port, Connect, Reset Fault, Status, Stop, then the tab panel.
+    QWidget::setTabOrder(pumDevices, btnConnect);
+    QWidget::setTabOrder(btnConnect, btnResetFault);
+    QWidget::setTabOrder(btnResetFault, btnStatus);
+    QWidget::setTabOrder(btnStatus, chkStop);
+    QWidget::setTabOrder(chkStop, tabMain->tabBar());
+}
+
+QWidget *windowMain::page(Page p) const
+{
+    return tabMain->page(p);
+}
+
+SerialPort &windowMain::Quorel()
+{
+    return *m_port;
+}
+
+void windowMain::SendQuorel(int64_t mode)
+{
+    m_link->SendQuorel(mode);
+}
+
+void windowMain::Event_Close()
+{
+    Windows::closeSingleInstances();
+    for (const QPointer<QWidget> &w : BlockControlWindow) {
+        if (w)
+            w->close();
+    }
+    for (size_t n = 0; n < CarControlWindow.size(); ++n) {
+        if (QPointer<QWidget> w = CarControlWindow[n])
+            w->close();
+        if (QPointer<QWidget> w = CarConfiguratorWindow[n])
+            w->close();
+    }
+}
+
+void windowMain::closeEvent(QCloseEvent *event)
+{
+    Event_Close();
+    event->accept();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "dispatch/subsystem_table.h"
+#include "link/queue.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QuorelLink;
+class SerialConnection;
+class SerialPort;
+class TabPanel;
+
+// The main window: the top bar, the tab panel with its four pages, and the program's shared
+// state: the transmit queue, the link, the system state, the module tables and the
+// registries of the per-block and per-decoder windows. The link lives in QuorelLink and the
+// top bar's connection behaviour in SerialConnection; both are parts of this window.
+class windowMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // port: the serial line to use; nullptr uses the machine's serial ports.
+    explicit windowMain(SerialPort *port = nullptr, QWidget *parent = nullptr);
+    ~windowMain() override;
+
+    // Top bar.
+    QLabel *labelSerialDevices;
+    QComboBox *pumDevices;
+    QPushButton *btnConnect;
+    QPushButton *btnResetFault;
+    QPushButton *btnStatus;
+    QCheckBox *chkStop;
+    TabPanel *tabMain;
+    enum Page { PageZKx, PageWQ, PageNF58, PageControl };
+    QWidget *page(Page p) const;
+
+    // Control page: the system state line.
+    QLabel *labelControlStatus;
+
+    // The serial line and the link over it.
+    SerialPort &Quorel();
+    QuorelLink &link() { return *m_link; }
+    SerialConnection &connection() { return *m_connection; }
+    QTimer tmrClockCheck;
+
+    // The transmit queue: every message for the unit is put here.
+    Queue TXQ;
+
+    void SendQuorel(int64_t mode);
+    // Handles every good reply frame and always ends by sending the next frame.
+    void ProcessMessage(const Queue::QuorelMessage &msg);
+
+    // System state as the unit reports it.
+    int64_t ProtocolVersion = 0;
+    int64_t SystemType = 0;
+    int64_t SystemVersion = 0;
+    int64_t SystemLicense = 0;
+    int64_t GYXenabled = 0;
+    int64_t GetSystemStatusState = 0;
+    int64_t GetSubSystemStatusCounter = 0;
+    int64_t GetSubSystemClockCounter = 0;
+
+    // Module tables: NF58 0..15, WQ 0..31 with second halves at n + 32, GY58 0..31, GYX 0..95.
+    std::array<SubSystemTable, 17> NFtable{};
+    std::array<SubSystemTable, 65> WQtable{};
+    std::array<SubSystemTable, 33> GYtable{};
+    std::array<SubSystemTable, 97> GYXtable{};
+
+    // Registries of the open per-block and per-decoder windows, emptied by each window as it closes.
+    std::array<QPointer<QWidget>, 257> BlockControlWindow;
+    std::array<QPointer<QWidget>, 4097> CarControlWindow;
+    std::array<QPointer<QWidget>, 4097> CarConfiguratorWindow;
+
+    // Page state.
+    QColor DefaultBackground;
+    int64_t ControlOffset = 7;
+    uint8_t Block = 0;
+    int64_t Car = 1;
+    uint8_t HFIlevel = 0;
+    uint8_t SourceBlock = 0;
+    uint8_t DestinationBlock = 0;
+    uint8_t JTmodule = 0;
+    uint8_t JTinstruction = 0;
+    uint8_t JTparameter = 0;
+    int64_t JToutput = 0;
+    uint8_t NFmodule = 0;
+    int64_t NFoutput = 0;
+    uint8_t GYmodule = 0;
+    uint8_t GYpin = 0;
+    uint8_t GYaspect = 0;
+    uint8_t NFtime = 0;
+    int64_t NFdevice = 0;
+    uint8_t LastNFdevice = 0;
+
+    // Closes every other window: the single-instance windows, then the block-control windows
+    // by block number, then for each decoder its car-control and its configurator window.
+    void Event_Close();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTopBar(QWidget *content);
+
+    std::unique_ptr<SerialPort> m_ownPort;
+    SerialPort *m_port;
+    std::unique_ptr<QuorelLink> m_link;
+    std::unique_ptr<SerialConnection> m_connection;
+};
