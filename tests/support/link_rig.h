@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/quorel_new_config.h"
+#include "app/windows.h"
+#include "link/quorel_link.h"
+#include "link/serial_connection.h"
+#include "log/window_log.h"
+#include "mainwindow/window_main.h"
+#include "memory_serial_port.h"
+#include "scripted_dialogs.h"
+#include "simulated_unit.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The main window on an in-memory line with a simulated unit behind it, and scripted dialogs.
+// Resets the application flags, so that every test starts as the program does.
+struct LinkRig {
+    LinkRig()
+    {
+        App().LogMessages = false;
+        App().ConnectionStatus = 0;
+        App().ControlStatus = 0;
+        App().FBmonitor = false;
+        unit.attach(port);
+    }
+    ~LinkRig()
+    {
+        if (windowLog *log = Windows::existingLog())
+            delete log;
+        App().LogMessages = false;
+        App().ConnectionStatus = 0;
+    }
+
+    // Selects the first port and presses Connect.
+    void connect()
+    {
+        w.pumDevices->setCurrentIndex(0);
+        w.btnConnect->click();
+    }
+    // Connects and waits for the first reply to complete the connection.
+    bool connectAndWait()
+    {
+        connect();
+        return QTest::qWaitFor([] { return App().ConnectionStatus == 2; }, 2000);
+    }
+    // Opens the frame log as the Window menu does.
+    windowLog *openLog()
+    {
+        App()._LogMessages_Action();
+        return Windows::existingLog();
+    }
+    QString logText() const
+    {
+        windowLog *log = Windows::existingLog();
+        return log ? log->textLog->toPlainText() : QString();
+    }
+    // Bytes as hex pairs separated by blanks, upper case: "28 D8".
+    static QString hex(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+
+    ScriptedDialogs dialogs;
+    MemorySerialPort port;
+    SimulatedUnit unit;
+    windowMain w{&port};
+};
