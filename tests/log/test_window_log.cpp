@@ -1,0 +1,105 @@
+#include "app/quorel_new_config.h"
+#include "log/window_log.h"
+#include "scripted_dialogs.h"
+#include "test_main.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+class TestWindowLog : public QObject {
+    Q_OBJECT
+private slots:
+    void addText_appendsWithoutALineEndOfItsOwn()
+    {
+        windowLog log;
+        log.AddText("TX:");
+        log.AddText(" 02");
+        log.AddText("\n");
+        log.AddText("RX:");
+        QCOMPARE(log.textLog->toPlainText(), QStringLiteral("TX: 02\nRX:"));
+    }
+
+    void freezeThenResume_showsTheHeldTextInOrderInOneStep()
+    {
+        windowLog log;
+        log.AddText("before\n");
+        log.btnFreeze->click();
+        QCOMPARE(log.btnFreeze->text(), QStringLiteral("Resume"));
+        for (const char *t : {"one\n", "two\n", "three\n"})
+            log.AddText(t);
+        QCOMPARE(log.textLog->toPlainText(), QStringLiteral("before\n"));
+        log.btnFreeze->click();
+        QCOMPARE(log.btnFreeze->text(), QStringLiteral("Freeze"));
+        QCOMPARE(log.textLog->toPlainText(), QStringLiteral("before\none\ntwo\nthree\n"));
+        QVERIFY(log.textBuffer.isEmpty());
+        QVERIFY(!log.Freeze);
+    }
+
+    void clearWhileFrozen_dropsTheHeldTextAndKeepsTheState()
+    {
+        windowLog log;
+        log.AddText("shown\n");
+        log.btnFreeze->click();
+        log.AddText("held\n");
+        log.btnClearLog->click();
+        QCOMPARE(log.textLog->toPlainText(), QString());
+        QCOMPARE(log.btnFreeze->text(), QStringLiteral("Resume"));
+        log.btnFreeze->click();
+        QCOMPARE(log.textLog->toPlainText(), QString());
+        log.AddText("next\n");
+        QCOMPARE(log.textLog->toPlainText(), QStringLiteral("next\n"));
+    }
+
+    void closing_clearsTheLogFlag()
+    {
+        App().LogMessages = true;
+        auto *log = new windowLog;
+        log->btnFreeze->click();
+        log->close();
+        QVERIFY(!App().LogMessages);
+        delete log;
+    }
+
+    void window_hasItsDesignedFrameAndControls()
+    {
+        windowLog log;
+        QCOMPARE(log.windowTitle(), QStringLiteral("QuorelNewConfig Logfile"));
+        QCOMPARE(log.size(), QSize(358, 450));
+        QCOMPARE(log.minimumSize(), QSize(200, 200));
+        QCOMPARE(log.textLog->geometry(), QRect(10, 10, 340, 400));
+        QCOMPARE(log.btnFreeze->geometry(), QRect(10, 415, 80, 22));
+        QCOMPARE(log.btnClearLog->geometry(), QRect(270, 415, 80, 22));
+        QVERIFY(log.textLog->isReadOnly());
+        QVERIFY(log.textLog->font().fixedPitch() || QFontInfo(log.textLog->font()).fixedPitch());
+        QVERIFY(!(log.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void resizing_followsTheWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("text");
+        QTest::addColumn<QRect>("freeze");
+        QTest::addColumn<QRect>("clear");
+        QTest::newRow("minimum") << QSize(200, 200) << QRect(10, 10, 180, 150) << QRect(10, 165, 80, 22)
+                                 << QRect(112, 165, 80, 22);
+        QTest::newRow("designed size after a resize") << QSize(358, 450) << QRect(10, 10, 338, 400)
+                                                      << QRect(10, 415, 80, 22) << QRect(270, 415, 80, 22);
+        QTest::newRow("large") << QSize(800, 600) << QRect(10, 10, 780, 550) << QRect(10, 565, 80, 22)
+                               << QRect(712, 565, 80, 22);
+    }
+    void resizing_followsTheWindowSize()
+    {
+        QFETCH(QSize, size);
+        windowLog log;
+        log.show();
+        log.resize(300, 300); // a first resize by the user
+        log.resize(size);
+        QTEST(log.textLog->geometry(), "text");
+        QTEST(log.btnFreeze->geometry(), "freeze");
+        QTEST(log.btnClearLog->geometry(), "clear");
+    }
+};
+
+QNC_TEST_MAIN(TestWindowLog)
+#include "test_window_log.moc"
