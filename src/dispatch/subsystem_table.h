@@ -12,3 +12,12 @@ struct SubSystemTable {
 
     bool operator==(const SubSystemTable &) const = default;
 };
+
+#include <array>
+
+// The main window's module tables: NF58 modules 0..15, WQ modules 0..31 with the second halves
+// of WQ71 modules at n + 32, GY58 modules 0..31 and GYX modules 0..95; each has one spare row.
+using NFTable = std::array<SubSystemTable, 17>;
+using WQTable = std::array<SubSystemTable, 65>;
+using GYTable = std::array<SubSystemTable, 33>;
+using GYXTable = std::array<SubSystemTable, 97>;

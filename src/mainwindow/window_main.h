@@ -68,10 +68,10 @@ public:
     int64_t GetSubSystemClockCounter = 0;
 
     // Module tables: NF58 0..15, WQ 0..31 with second halves at n + 32, GY58 0..31, GYX 0..95.
-    std::array<SubSystemTable, 17> NFtable{};
-    std::array<SubSystemTable, 65> WQtable{};
-    std::array<SubSystemTable, 33> GYtable{};
-    std::array<SubSystemTable, 97> GYXtable{};
+    NFTable NFtable{};
+    WQTable WQtable{};
+    GYTable GYtable{};
+    GYXTable GYXtable{};
 
     // Registries of the open per-block and per-decoder windows, emptied by each window as it closes.
     std::array<QPointer<QWidget>, 257> BlockControlWindow;
