@@ -1,12 +1,16 @@
 #include "app/windows.h"
 
 #include "log/window_log.h"
+#include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
+#include "status/window_status.h"
 
 namespace {
 
 QPointer<windowMain> mainWindow;
 QPointer<windowLog> logWindow;
+QPointer<windowStatus> statusWindow;
+QPointer<windowOCDlog> ocdLogWindow;
 
 template <class T> T *instance(QPointer<T> &held)
 {
@@ -52,19 +56,33 @@ windowLog *existingLog()
     return logWindow;
 }
 
-QWidget *ocdLog()
-{
-    return nullptr;
-}
-
 QWidget *fbMonitor()
 {
     return nullptr;
 }
 
-QWidget *status()
+windowStatus *status()
 {
-    return nullptr;
+    return instance(statusWindow);
+}
+
+windowStatus *existingStatus()
+{
+    return statusWindow;
+}
+
+windowOCDlog *ocdLog()
+{
+    const bool created = !ocdLogWindow;
+    windowOCDlog *w = instance(ocdLogWindow);
+    if (created)
+        w->show();
+    return w;
+}
+
+windowOCDlog *existingOcdLog()
+{
+    return ocdLogWindow;
 }
 
 QWidget *msReport()
@@ -84,6 +102,9 @@ void show(QWidget *w)
 void closeSingleInstances()
 {
     closeIfOpen(existingLog());
+    closeIfOpen(existingStatus());
+    // The master/slave report and the feedback monitor close here, between status and OCD log.
+    closeIfOpen(existingOcdLog());
 }
 
 } // namespace Windows

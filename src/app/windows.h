@@ -5,6 +5,8 @@
 
 class windowMain;
 class windowLog;
+class windowOCDlog;
+class windowStatus;
 
 // The program's windows: the one main window, and the single-instance secondary windows,
 // each created on first use through its accessor and gone with its contents once closed.
@@ -20,10 +22,16 @@ windowLog *log();
 // The open window, or nullptr; never creates one.
 windowLog *existingLog();
 
+// The status window is designed hidden: creating it shows nothing.
+windowStatus *status();
+windowStatus *existingStatus();
+
+// The overcurrent log is shown as soon as it is created.
+windowOCDlog *ocdLog();
+windowOCDlog *existingOcdLog();
+
 // Windows that later parts of the program fill in; nullptr until they exist.
-QWidget *ocdLog();
 QWidget *fbMonitor();
-QWidget *status();
 QWidget *msReport();
 
 // Shows a window and brings it to the front; nullptr is ignored.

@@ -1,0 +1,88 @@
+#include "app/windows.h"
+#include "log/window_ocdlog.h"
+#include "test_main.h"
+#include "ui/place.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class TestWindowOCDlog : public QObject {
+    Q_OBJECT
+private slots:
+    void ocdLogLine_namesBlockAndState_data()
+    {
+        QTest::addColumn<qint64>("block");
+        QTest::addColumn<qint64>("state");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("detected") << qint64(12) << qint64(1) << "Block 12 Overcurrent Detected\n";
+        QTest::newRow("released") << qint64(12) << qint64(0) << "Block 12 Overcurrent Released\n";
+        QTest::newRow("state 2 releases") << qint64(12) << qint64(2) << "Block 12 Overcurrent Released\n";
+        QTest::newRow("state -1 releases") << qint64(0) << qint64(-1) << "Block 0 Overcurrent Released\n";
+        QTest::newRow("block 255") << qint64(255) << qint64(1) << "Block 255 Overcurrent Detected\n";
+        QTest::newRow("negative block") << qint64(-3) << qint64(1) << "Block -3 Overcurrent Detected\n";
+    }
+    void ocdLogLine_namesBlockAndState()
+    {
+        QFETCH(qint64, block);
+        QFETCH(qint64, state);
+        QFETCH(QString, line);
+        QCOMPARE(ocdLogLine(block, state), line);
+    }
+
+    void addLog_appendsLinesInArrivalOrderAfterTheUsersText()
+    {
+        windowOCDlog w;
+        QVERIFY(!w.textOCDlog->isReadOnly());
+        w.AddLog(12, 1);
+        w.AddLog(12, 0);
+        QCOMPARE(w.textOCDlog->toPlainText(),
+                 QStringLiteral("Block 12 Overcurrent Detected\nBlock 12 Overcurrent Released\n"));
+        w.textOCDlog->setPlainText(QStringLiteral("my note"));
+        w.textOCDlog->moveCursor(QTextCursor::Start);
+        w.AddLog(7, 1);
+        QCOMPARE(w.textOCDlog->toPlainText(), QStringLiteral("my noteBlock 7 Overcurrent Detected\n"));
+        QTest::mouseClick(w.buttonClearLog, Qt::LeftButton);
+        QVERIFY(w.textOCDlog->toPlainText().isEmpty());
+    }
+
+    void window_keepsItsControlsWhereDesigned()
+    {
+        windowOCDlog w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("QuorelNewConfig OCD Log"));
+        QCOMPARE(w.size(), QSize(300, 450));
+        QCOMPARE(w.buttonClearLog->text(), QStringLiteral("Clear"));
+        QList<QWidget *> tabOrder;
+        for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain())
+            if (c == w.textOCDlog || c == w.buttonClearLog)
+                tabOrder << c;
+        QCOMPARE(tabOrder, (QList<QWidget *>{w.textOCDlog, w.buttonClearLog}));
+        w.show();
+        w.resize(600, 700);
+        QCOMPARE(ui::contentRect(w.textOCDlog), QRect(10, 10, 280, 400));
+        QCOMPARE(ui::contentRect(w.buttonClearLog), QRect(210, 418, 80, 20));
+        w.resize(100, 100);
+        QCOMPARE(ui::contentRect(w.buttonClearLog), QRect(210, 418, 80, 20));
+    }
+
+    void reportAfterClosing_opensANewWindowWithOnlyTheNewLine()
+    {
+        Windows::ocdLog()->AddLog(1, 1);
+        windowOCDlog *first = Windows::ocdLog();
+        QVERIFY(first->isVisible());
+        QCOMPARE(Windows::existingOcdLog(), first);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Windows::existingOcdLog());
+
+        Windows::ocdLog()->AddLog(2, 0);
+        QCOMPARE(Windows::existingOcdLog()->textOCDlog->toPlainText(),
+                 QStringLiteral("Block 2 Overcurrent Released\n"));
+        QVERIFY(Windows::existingOcdLog()->isVisible());
+        Windows::closeSingleInstances();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Windows::existingOcdLog());
+    }
+};
+
+QNC_TEST_MAIN(TestWindowOCDlog)
+#include "test_window_ocdlog.moc"
