@@ -73,15 +73,13 @@ bool isNumeric(const QString &text)
     return len > 0 && skipBlanks(text, start + len) == text.size();
 }
 
-int64_t truncateClamped(double v)
+int64_t truncateToInt64(double v)
 {
-    // 2^63 is exactly representable; anything at or beyond it saturates.
+    // 2^63 is exactly representable. A value outside (-2^63, 2^63), or NaN, becomes the
+    // smallest 64-bit integer, so a field given an absurdly long number falls to its lower
+    // bound. The test comes before the cast, so the conversion is always defined.
     constexpr double limit = 9223372036854775808.0;
-    if (std::isnan(v))
-        return 0;
-    if (v >= limit)
-        return std::numeric_limits<int64_t>::max();
-    if (v <= -limit)
+    if (!(v > -limit && v < limit))
         return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::trunc(v));
 }
@@ -89,12 +87,12 @@ int64_t truncateClamped(double v)
 } // namespace fieldvalue
 
 using fieldvalue::leadingNumber;
-using fieldvalue::truncateClamped;
+using fieldvalue::truncateToInt64;
 
 int64_t VerifyText(const QString &text, int64_t min, int64_t max)
 {
     const double v = fieldvalue::isNumeric(text) ? leadingNumber(text) : 0.0;
-    int64_t r = truncateClamped(v);
+    int64_t r = truncateToInt64(v);
     if (r < min)
         r = min;
     if (r > max)
@@ -104,7 +102,7 @@ int64_t VerifyText(const QString &text, int64_t min, int64_t max)
 
 QString Increment(const QString &text, int64_t min, int64_t max)
 {
-    const int64_t v = truncateClamped(leadingNumber(text));
+    const int64_t v = truncateToInt64(leadingNumber(text));
     int64_t r = v < max ? v + 1 : max;
     if (r < min)
         r = min;
@@ -113,7 +111,7 @@ QString Increment(const QString &text, int64_t min, int64_t max)
 
 QString Decrement(const QString &text, int64_t min, int64_t max)
 {
-    const int64_t v = truncateClamped(leadingNumber(text));
+    const int64_t v = truncateToInt64(leadingNumber(text));
     int64_t r = v > min ? v - 1 : min;
     if (r > max)
         r = max;
@@ -122,7 +120,7 @@ QString Decrement(const QString &text, int64_t min, int64_t max)
 
 QString MinMax(const QString &text, int64_t min, int64_t max)
 {
-    const int64_t v = truncateClamped(leadingNumber(text));
+    const int64_t v = truncateToInt64(leadingNumber(text));
     int64_t r = v;
     if (v < min)
         r = min;

@@ -7,6 +7,7 @@
 // result back, stores it or sends it. Every result lies within [min, max].
 
 // The field's value truncated toward zero and clamped; text that is not wholly a number counts as 0.
+// In all four routines a number beyond the 64-bit range counts as the smallest 64-bit integer.
 int64_t VerifyText(const QString &text, int64_t min, int64_t max);
 // Text of the value at the start of the field plus one, within [min, max] (the up arrow).
 QString Increment(const QString &text, int64_t min, int64_t max);
@@ -20,6 +21,6 @@ namespace fieldvalue {
 double leadingNumber(const QString &text);
 // Whether the whole text is one decimal number (sign, digits, point, exponent).
 bool isNumeric(const QString &text);
-// Truncates toward zero, clamping first, so that no double is out of range for an integer.
-int64_t truncateClamped(double v);
+// Truncates toward zero; a value beyond the 64-bit range (or NaN) gives the smallest 64-bit integer.
+int64_t truncateToInt64(double v);
 } // namespace fieldvalue

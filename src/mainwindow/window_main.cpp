@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
+#include "mainwindow/control_page.h"
 #include "platform/qt_serial_port.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
@@ -51,10 +52,8 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_link = std::make_unique<QuorelLink>(*m_port, TXQ, [this] { return chkStop->isChecked(); });
     m_link->setMessageHandler([this](const Queue::QuorelMessage &msg) { ProcessMessage(msg); });
 
-    // Control page: the system state line.
-    labelControlStatus = named(new QLabel(QStringLiteral("System Status = Disconnected"), page(PageControl)),
-                               "labelControlStatus");
-    ui::place(labelControlStatus, 331, 78, 193, 20);
+    // Control page, with the system state line that the connection writes.
+    m_controlPage = std::make_unique<ControlPage>(*this);
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class ControlPage;
 class QLabel;
 class QPushButton;
 class QuorelLink;
@@ -41,8 +42,9 @@ public:
     enum Page { PageZKx, PageWQ, PageNF58, PageControl };
     QWidget *page(Page p) const;
 
-    // Control page: the system state line.
+    // Control page: the system state line; the page builds it with its other controls.
     QLabel *labelControlStatus;
+    ControlPage &controlPage() { return *m_controlPage; }
 
     // The serial line and the link over it.
     SerialPort &Quorel();
@@ -113,4 +115,5 @@ private:
     SerialPort *m_port;
     std::unique_ptr<QuorelLink> m_link;
     std::unique_ptr<SerialConnection> m_connection;
+    std::unique_ptr<ControlPage> m_controlPage;
 };

@@ -34,15 +34,18 @@ private slots:
         row("inside 20..70", "50", 20, 70, 50, "50", "51", "49");
         row("at min 20", "20", 20, 70, 20, "20", "21", "20");
         row("at max 70", "70", 20, 70, 70, "70", "70", "69");
-        row("beyond 64 bits", "99999999999999999999999", 0, 255, 255, "255", "255", "255");
+        row("beyond 64 bits reads as the lowest", "99999999999999999999999", 0, 255, 0, "0", "0", "0");
         row("huge negative", "-99999999999999999999999", 0, 255, 0, "0", "0", "0");
-        row("exponent overflow", "1e999", 0, 255, 255, "255", "255", "255");
+        row("exponent overflow", "1e999", 0, 255, 0, "0", "0", "0");
         row("exponent", "1e2", 0, 255, 100, "100", "101", "99");
         row("nan", "nan", 0, 15, 0, "0", "1", "0");
         row("inf", "inf", 0, 15, 0, "0", "1", "0");
-        row("full 64-bit range", "99999999999999999999", std::numeric_limits<qint64>::min(),
-            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), "9223372036854775807",
-            "9223372036854775807", "9223372036854775806");
+        row("full 64-bit range, beyond it", "99999999999999999999", std::numeric_limits<qint64>::min(),
+            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), "-9223372036854775808",
+            "-9223372036854775807", "-9223372036854775808");
+        row("full 64-bit range, inside it", "-12345678901234", std::numeric_limits<qint64>::min(),
+            std::numeric_limits<qint64>::max(), -12345678901234, "-12345678901234", "-12345678901233",
+            "-12345678901235");
         row("lowest 64-bit", "-99999999999999999999", std::numeric_limits<qint64>::min(),
             std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), "-9223372036854775808",
             "-9223372036854775807", "-9223372036854775808");
