@@ -9,8 +9,6 @@ struct WQKinds {
     bool kindWQ71 = false; // the selection includes WQ71 halves
     bool kindXIRE = false; // the selection is an XIRE or all XIREs
     bool all = false;      // the selection is an "(ALL)" row
-
-    bool operator==(const WQKinds &) const = default;
 };
 
 // The kinds of a row from its text: "WQ-P (3)", "WQ71 (5.1)", "XIRE (2)", "WQxx (ALL)",
@@ -30,8 +28,6 @@ struct WQFormat {
     bool checkMS = false;                   // btnMS(1) reads "Check MS" instead of "Get MS Mode"
     bool erase = false;                     // btnWQ_Erase
     bool twoBanks = false;                  // both switch-delay rows, else Bank0 only
-
-    bool shows(WQGroup g) const { return group[static_cast<int>(g)]; }
 };
 
 WQFormat wqFormat(const WQKinds &kinds);

@@ -18,7 +18,6 @@ public:
 
     // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter; inset counts from that edge.
     void setCaptionAlignment(Qt::Alignment alignment, int inset);
-    Qt::Alignment captionAlignment() const { return m_alignment; }
 
     void setBackgroundColour(const QColor &colour);
 

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 #include "mainwindow/wq_page.h"
+#include "mainwindow/zkx_page.h"
 #include "test_main.h"
 #include "ui/mark_button.h"
 #include "ui/place.h"
@@ -144,6 +145,15 @@ private slots:
         selected.sort();
         QCOMPARE(selected, QStringList({"optDM(0)", "optLC(0)", "optMS(0)", "optOCD(0)", "optPC(0)", "optPWMM(2)",
                                         "radioNFpower(0)"}));
+    }
+
+    void setZKxConfig_hasALightGreyFaceOfItsOwn_getHasTheDefault()
+    {
+        const ZKxPage &zkx = f->window.zkx();
+        QCOMPARE(zkx.btnZKxConfig[0]->palette().color(QPalette::Button), QColor(QRgb(0xE0E0E0)));
+        QCOMPARE(zkx.btnZKxConfig[1]->palette().color(QPalette::Button),
+                 f->page(windowMain::PageZKx)->palette().color(QPalette::Button));
+        QVERIFY(!zkx.btnZKxConfig[1]->hasMark());
     }
 
     void choosingAnOption_deselectsOnlyWithinItsOwnGroup()
