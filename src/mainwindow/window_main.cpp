@@ -6,7 +6,11 @@
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
 #include "mainwindow/control_page.h"
+#include "mainwindow/nf58_page.h"
+#include "mainwindow/wq_page.h"
+#include "mainwindow/zkx_page.h"
 #include "platform/qt_serial_port.h"
+#include "ui/background.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 
@@ -14,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPushButton>
 
@@ -52,6 +57,10 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_link = std::make_unique<QuorelLink>(*m_port, TXQ, [this] { return chkStop->isChecked(); });
     m_link->setMessageHandler([this](const Queue::QuorelMessage &msg) { ProcessMessage(msg); });
 
+    m_zkx = new ZKxPage(page(PageZKx));
+    m_wq = new WQPage(page(PageWQ), *this);
+    m_nf58 = new NF58Page(page(PageNF58));
+
     // Control page, with the system state line that the connection writes.
     m_controlPage = std::make_unique<ControlPage>(*this);
 
@@ -64,6 +73,12 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     // Construction proper: the queue exists empty; the port list is filled with no row selected.
     m_connection->fillPortList();
+
+    // The WQ page starts formatted for no module; its fields' designed background becomes the
+    // default one; the contents of its setting groups stand ControlOffset below each group's top.
+    m_wq->FormatWQtab(false, false, false, false);
+    DefaultBackground = ui::background(m_wq->txtHFI);
+    m_wq->alignGroupContents(int(ControlOffset));
 }
 
 windowMain::~windowMain()

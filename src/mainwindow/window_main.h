@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class NF58Page;
 class QCheckBox;
 class QComboBox;
 class ControlPage;
@@ -19,6 +20,8 @@ class QuorelLink;
 class SerialConnection;
 class SerialPort;
 class TabPanel;
+class WQPage;
+class ZKxPage;
 
 // The main window: the top bar, the tab panel with its four pages, and the program's shared
 // state: the transmit queue, the link, the system state, the module tables and the
@@ -41,6 +44,11 @@ public:
     TabPanel *tabMain;
     enum Page { PageZKx, PageWQ, PageNF58, PageControl };
     QWidget *page(Page p) const;
+
+    // The module pages.
+    ZKxPage &zkx() { return *m_zkx; }
+    WQPage &wq() { return *m_wq; }
+    NF58Page &nf58() { return *m_nf58; }
 
     // Control page: the system state line; the page builds it with its other controls.
     QLabel *labelControlStatus;
@@ -116,4 +124,7 @@ private:
     std::unique_ptr<QuorelLink> m_link;
     std::unique_ptr<SerialConnection> m_connection;
     std::unique_ptr<ControlPage> m_controlPage;
+    ZKxPage *m_zkx;   // owned by their tab pages
+    WQPage *m_wq;
+    NF58Page *m_nf58;
 };

@@ -1,6 +1,8 @@
 #include "ui/mark_button.h"
 
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 void MarkButton::setMark(const QPixmap &picture)
 {
@@ -16,6 +18,51 @@ void MarkButton::clearMark()
 bool MarkButton::hasMark() const
 {
     return !icon().isNull();
+}
+
+void MarkButton::setCaptionAlignment(Qt::Alignment alignment, int inset)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    m_inset = inset;
+    update();
+}
+
+void MarkButton::setBackgroundColour(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Button, colour);
+    setPalette(p);
+}
+
+void MarkButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    if (hasMark()) {
+        // The mark fills the face inside the bevel; the caption is drawn over it.
+        const QRect face = rect().adjusted(2, 2, -2, -2);
+        p.drawPixmap(face, icon().pixmap(iconSize()));
+    }
+
+    QRect captionRect = rect();
+    if (m_alignment & Qt::AlignLeft)
+        captionRect.setLeft(m_inset);
+    else if (m_alignment & Qt::AlignRight)
+        captionRect.setRight(width() - 1 - m_inset);
+    p.drawItemText(captionRect, int(m_alignment | Qt::AlignVCenter) | Qt::TextShowMnemonic, palette(), isEnabled(),
+                   text(), QPalette::ButtonText);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 QPixmap GetGreenBackground(int width, int height)
