@@ -70,6 +70,7 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_connection = std::make_unique<SerialConnection>(
         *m_port, *m_link, TXQ, SerialConnection::Controls{pumDevices, btnConnect, labelControlStatus});
     connect(btnResetFault, &QPushButton::clicked, m_connection.get(), &SerialConnection::ResetFault);
+    connect(btnStatus, &QPushButton::clicked, this, &windowMain::btnStatus_Action);
 
     // Construction proper: the queue exists empty; the port list is filled with no row selected.
     m_connection->fillPortList();

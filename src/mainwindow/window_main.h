@@ -67,6 +67,14 @@ public:
     // Handles every good reply frame and always ends by sending the next frame.
     void ProcessMessage(const Queue::QuorelMessage &msg);
 
+    // Status discovery: the Status button starts it; replies move it on.
+    void btnStatus_Action();
+    void GetSystemStatus();
+
+    // Replies to the WQ and NF58 pages' parameter requests.
+    void AnalyseWQpar(const Queue::QuorelMessage &msg);
+    void AnalyseNFpar(const Queue::QuorelMessage &msg);
+
     // System state as the unit reports it.
     int64_t ProtocolVersion = 0;
     int64_t SystemType = 0;
@@ -118,6 +126,25 @@ protected:
 
 private:
     void buildTopBar(QWidget *content);
+
+    // Handling of received messages.
+    void showSystemState();
+    void protocolVersionReply(const Queue::QuorelMessage &msg);
+    void systemTypeReply(const Queue::QuorelMessage &msg);
+    void licenceCodeReply(const Queue::QuorelMessage &msg);
+    void countModuleReply();
+    void wqStatusReply(const Queue::QuorelMessage &msg);
+    void wqSecondStatusReply(const Queue::QuorelMessage &msg);
+    void nfStatusReply(const Queue::QuorelMessage &msg);
+    void gyStatusReply(const Queue::QuorelMessage &msg);
+    void gyxStatusReply(const Queue::QuorelMessage &msg);
+    void completeStatusDiscovery();
+    void unitConfigurationReply(const Queue::QuorelMessage &msg);
+    // What the replies show on the pages.
+    void clearZKxConfigMark();
+    void showSystemType(const QString &text);
+    void showZKxConfig(int value);
+    void rebuildModulePopups();
 
     std::unique_ptr<SerialPort> m_ownPort;
     SerialPort *m_port;

@@ -205,9 +205,9 @@ private slots:
     void givingUp_keepsTheShownSystemState()
     {
         LinkRig rig;
+        rig.w.chkStop->setChecked(false);
         QVERIFY(rig.connectAndWait());
-        rig.w.labelControlStatus->setText(QStringLiteral("System Status = Run"));
-        App().ControlStatus = 3;
+        QCOMPARE(rig.w.labelControlStatus->text(), QStringLiteral("System Status = Run"));
         rig.unit.standing = {ReplyFault::Silent, 0};
         QVERIFY(QTest::qWaitFor([&] { return App().ConnectionStatus == 0; }, 3000));
         QCOMPARE(rig.w.labelControlStatus->text(), QStringLiteral("System Status = Run"));
