@@ -8,6 +8,7 @@
 #include "scripted_dialogs.h"
 #include "simulated_system.h"
 #include "simulated_unit.h"
+#include "status/window_status.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
