@@ -305,6 +305,18 @@ private slots:
         QVERIFY(!get->hasMark());
     }
 
+    void unsolicitedOvercurrentReport_fromTheUnit_reachesTheOvercurrentLog()
+    {
+        LinkRig rig;
+        QVERIFY(rig.connectAndWait());
+        rig.unit.report(makeMessage({0x33, 72}));
+        QVERIFY(QTest::qWaitFor([] { return Windows::existingOcdLog() != nullptr; }, 2000));
+        rig.w.btnConnect->click();
+        QCOMPARE(Windows::existingOcdLog()->textOCDlog->toPlainText(), QStringLiteral("Block 200 Overcurrent Detected\n"));
+        QVERIFY(Windows::existingOcdLog()->isVisible());
+        Windows::existingOcdLog()->close();
+    }
+
     void statusButton_whileDisconnected_showsTheWindowWithDisconn()
     {
         LinkRig rig;
