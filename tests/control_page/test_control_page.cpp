@@ -190,6 +190,19 @@ private slots:
         }
     }
 
+    // The properties start at the values their fields show, so a command sent before any
+    // field is touched uses what the page displays.
+    void properties_startAtTheirFieldsDesignTexts()
+    {
+        ControlWindow cw;
+        for (auto it = fields().cbegin(); it != fields().cend(); ++it) {
+            auto *text = cw.control<QLineEdit>(it.key());
+            QVERIFY2(text, qPrintable(it.key()));
+            QCOMPARE(QString::number(cw.property(it.key())), text->text());
+        }
+        QCOMPARE(cw.property(QStringLiteral("textCar")), 1);
+    }
+
     void labelControlStatus_isTheMainWindowsStateLine()
     {
         ControlWindow cw;
@@ -282,6 +295,7 @@ private slots:
             row(f + ": above the bound", f, "", QStringLiteral("100000"), b.typed, b.arrows, b.arrows);
         }
         row("Block: empty", "textBlock", "", "", 0, "1", "0");
+        row("Block: leading zeros", "textBlock", "", "007", 7, "8", "6");
         row("KVD decoder: letters", "textCar", "", "abc", 0, "1", "0");
         row("KVD decoder: 0 accepted", "textCar", "", "0", 0, "1", "0");
         row("KVD decoder: at the bound", "textCar", "", "4095", 4095, "4095", "4094");

@@ -37,6 +37,8 @@ private slots:
         row("beyond 64 bits reads as the lowest", "99999999999999999999999", 0, 255, 0, "0", "0", "0");
         row("huge negative", "-99999999999999999999999", 0, 255, 0, "0", "0", "0");
         row("exponent overflow", "1e999", 0, 255, 0, "0", "0", "0");
+        row("digits beyond the double range", QString(400, QLatin1Char('9')), 0, 255, 0, "0", "0", "0");
+        row("exponent underflow", "1e-400", 0, 255, 0, "0", "1", "0");
         row("exponent", "1e2", 0, 255, 100, "100", "101", "99");
         row("nan", "nan", 0, 15, 0, "0", "1", "0");
         row("inf", "inf", 0, 15, 0, "0", "1", "0");
