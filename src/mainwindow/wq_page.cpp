@@ -3,6 +3,7 @@
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/group_frame.h"
 #include "ui/mark_button.h"
 #include "ui/up_down.h"
 
@@ -24,7 +25,7 @@ constexpr int GetLeft = 406;
 
 QGroupBox *groupBox(QWidget *page, const char *name, int top, int width = GroupWidth, int height = GroupHeight)
 {
-    return ui::control<QGroupBox>(page, name, GroupLeft, top, width, height);
+    return ui::control<GroupFrame>(page, name, GroupLeft, top, width, height);
 }
 
 QLineEdit *numberField(QWidget *parent, const QString &name, int left, int top, const char *text)

@@ -4,6 +4,7 @@
 #include "ui/background.h"
 #include "ui/mark_button.h"
 #include "ui/place.h"
+#include "ui/tab_panel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -186,6 +187,34 @@ private slots:
         // No group box ever moves.
         QCOMPARE(ui::contentRect(control("grpSW")), QRect(20, 177, 512, 58));
         QCOMPARE(ui::contentRect(control("grpAD")), QRect(20, 472, 512, 35));
+    }
+
+    void shownGroups_stackedFramesShareOneLine()
+    {
+        // A WQ-P module shows the eight groups from HFI down to PC without a gap.
+        f->window.wq().pumWQ->addItems(moduleRows);
+        select("WQ-P (0)");
+        f->window.tabMain->setCurrentIndex(windowMain::PageWQ);
+        f->window.show();
+        const QImage content = f->window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = content.pixel(10, 300); // the page beside the groups
+
+        // The share of a row's pixels between two columns that differ from the page's ground.
+        auto inked = [&](int y, int left, int right) {
+            int n = 0;
+            for (int x = left; x < right; ++x)
+                n += content.pixel(x, y) != ground;
+            return double(n) / (right - left);
+        };
+        // Each group's top row is one line with the bottom row of the group above; the rows just
+        // inside the frame are not. Columns 146..159 lie between the Set buttons and the values.
+        for (const char *name : {"grpHFI", "grpAL", "grpSW", "grpDCS", "grpPWMM", "grpOCD", "grpMS", "grpPC"}) {
+            const QRect r = ui::contentRect(control(name));
+            QVERIFY2(inked(r.top(), r.left() + 3, r.right() - 3) > 0.9, name);
+            QVERIFY2(inked(r.top() + 1, 146, 160) == 0.0, name);
+            QVERIFY2(inked(r.bottom() - 1, 146, 160) == 0.0, name);
+        }
+        QVERIFY(inked(ui::contentRect(control("grpPC")).bottom(), 23, 529) > 0.9);
     }
 
     void changingTheSelection_clearsEveryMarkAndKeepsTheValues()
