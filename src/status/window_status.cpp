@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QShowEvent>
 
 namespace {
 constexpr int designedWidth = 1932;
@@ -76,6 +75,10 @@ windowStatus::windowStatus(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(chkShowChannel1, &QCheckBox::toggled, this, [this] { chkShowChannel1_Action(chkShowChannel1); });
 
     ui::placeBesideMain(this);
+
+    // The window opens as it is built, hidden or not: its open event lays the groups out, so a
+    // window that has seen no module yet already shows "Show Channel 1" ticked.
+    Event_Open();
 }
 
 void windowStatus::createControls()
@@ -308,13 +311,4 @@ void windowStatus::chkShowChannel1_Action(QCheckBox *)
 void windowStatus::Event_Open()
 {
     SetWindowSize();
-}
-
-void windowStatus::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_opened && !event->spontaneous()) {
-        m_opened = true;
-        Event_Open();
-    }
 }

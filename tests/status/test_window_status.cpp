@@ -46,23 +46,24 @@ void flushDeletes()
 class TestWindowStatus : public QObject {
     Q_OBJECT
 private slots:
-    void newWindow_isHiddenUnlaidOutAndEmpty()
+    // Building the window opens it, hidden: its open event has laid out the channel-1 groups.
+    void newWindow_isHiddenEmptyAndOpenOnChannelOne()
     {
         windowStatus w;
         QVERIFY(!w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("QuorelNewConfig Status"));
-        QCOMPARE(w.size(), QSize(1932, 464));
+        QCOMPARE(w.size(), QSize(660, 464));
+        QVERIFY(w.chkShowChannel1->isChecked());
         QVERIFY(!w.chkShowChannel0->isChecked());
-        QVERIFY(!w.chkShowChannel1->isChecked());
         for (QLineEdit *f : w.findChildren<QLineEdit *>()) {
             QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
             QVERIFY2(f->isReadOnly(), qPrintable(f->objectName()));
             QCOMPARE(f->height(), 22);
         }
-        for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
-            QVERIFY(!g->isHidden());
+        for (QGroupBox *g : w.findChildren<QGroupBox *>())
             QVERIFY(g->title().isEmpty());
-        }
+        QVERIFY(!w.NFch0_Active && !w.NFch1_Active && !w.WQch0_Active && !w.WQch1_Active && !w.GYch0_Active &&
+                !w.GYch1_Active && !w.GYXch0_Active && !w.GYXch1_Active);
     }
 
     void window_holdsEveryDesignedControlOnce()
@@ -173,7 +174,16 @@ private slots:
         QWidget *c = byObjectName(w, name);
         QVERIFY(c);
         QCOMPARE(c->objectName(), name);
-        QCOMPARE(ui::contentRect(c), rect);
+        // The window has opened and laid its groups out side by side: a control in a group box
+        // (or the box itself) is compared after moving its box back to the box's designed Left.
+        static const QMap<QString, int> designedBoxLeft{
+            {"groupNF(1)", 11},  {"groupNF(0)", 145},  {"groupWQ(1)", 277},   {"groupWQ(0)", 569},
+            {"groupGY(1)", 865}, {"groupGY(0)", 1002}, {"groupGYX(1)", 1140}, {"groupGYX(0)", 1532}};
+        QWidget *box = qobject_cast<QGroupBox *>(c) ? c : qobject_cast<QGroupBox *>(c->parentWidget());
+        QRect r = ui::contentRect(c);
+        if (box)
+            r.translate(designedBoxLeft.value(box->objectName()) - ui::contentRect(box).left(), 0);
+        QCOMPARE(r, rect);
         QCOMPARE(::text(c), text);
     }
 
@@ -272,6 +282,7 @@ private slots:
     {
         windowStatus w;
         w.show();
+        // Showing it changes nothing: the layout was done when it opened.
         QVERIFY(w.chkShowChannel1->isChecked());
         QVERIFY(!w.chkShowChannel0->isChecked());
         QCOMPARE(w.width(), 660);
@@ -282,6 +293,23 @@ private slots:
         QVERIFY(w.groupWQ[0]->isHidden());
         QCOMPARE(w.groupGY[1]->x(), 520);
         QVERIFY(w.groupGYX[1]->isHidden());
+    }
+
+    // The window is built hidden by the first reply and opens on channel 1 at once; a
+    // discovery that then finds channel-0 modules only adds channel 0 to it.
+    void channelZeroModules_inAHiddenWindow_addChannelZeroToChannelOne()
+    {
+        windowStatus w;
+        w.SetNF(8, 1, 100);
+        w.SetGY(20, 1, 100);
+        w.chkShowChannel0->setChecked(true);
+        w.SetWindowSize();
+        QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(w.chkShowChannel1->isChecked());
+        QCOMPARE(w.width(), 1156);
+        QCOMPARE(w.groupWQ[1]->x(), 282);
+        QCOMPARE(w.groupGY[0]->x(), 1016);
     }
 
     // Modules reported present on each channel choose the boxes; the lefts of the shown
@@ -325,6 +353,8 @@ private slots:
             gyx ? w.SetGYX(5, 1, 100) : w.SetGY(5, 1, 100);
         if (channel0)
             gyx ? w.SetGYX(50, 1, 100) : w.SetGY(20, 1, 100);
+        if (!channel1)
+            w.chkShowChannel1->setChecked(false); // the window opened on channel 1
         w.SetWindowSize();
         QCOMPARE(w.chkShowChannel1->isChecked(), channel1);
         QCOMPARE(w.chkShowChannel0->isChecked(), channel0);
@@ -446,7 +476,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("versionText");
         QTest::addColumn<QString>("type");
-        QTest::addColumn<int>("ticked"); // the channel box ticked, -1 none
+        QTest::addColumn<int>("ticked"); // the channel box the setter ticks, -1 none
         auto row = [](const char *name, Setter s, int i, int code, int kind, int v, const char *st, const char *vt,
                       const char *type, int ticked) {
             QTest::newRow(name) << int(s) << i << code << kind << v << QString::fromLatin1(st)
@@ -493,6 +523,11 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, ticked);
         windowStatus w;
+        // The window opens on channel 1. A setter that should tick "Show Channel 1", and one
+        // that should tick nothing, starts from channel 0 alone.
+        if (ticked != 0)
+            w.chkShowChannel1->setChecked(false);
+        QVERIFY(w.chkShowChannel1->isChecked() != w.chkShowChannel0->isChecked());
         QLineEdit *statusField = nullptr;
         QLineEdit *versionField = nullptr;
         bool *flag1 = nullptr;
@@ -538,8 +573,8 @@ private slots:
         }
         QCOMPARE(statusField->text(), status);
         QCOMPARE(versionField->text(), versionText);
-        QCOMPARE(w.chkShowChannel1->isChecked(), ticked == 1);
-        QCOMPARE(w.chkShowChannel0->isChecked(), ticked == 0);
+        QCOMPARE(w.chkShowChannel1->isChecked(), ticked >= 0);
+        QVERIFY(w.chkShowChannel0->isChecked());
         // Exactly the family's flag of that channel is set.
         const bool flags[] = {w.NFch0_Active, w.NFch1_Active, w.WQch0_Active,  w.WQch1_Active,
                               w.GYch0_Active, w.GYch1_Active, w.GYXch0_Active, w.GYXch1_Active};
