@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -255,27 +256,66 @@ private slots:
         QVERIFY(!w.control(QStringLiteral("noSuchControl")));
     }
 
-    void focusOrder_withinEachParent_isCreationOrder()
+    void focusOrder_ofTheWindowsOwnControls_isDesigned()
     {
         windowStatus w;
-        QMap<QWidget *, QStringList> designed;
-        for (const statuslayout::ControlDesign &s : statuslayout::statusControls()) {
-            QWidget *parent =
-                s.parentName.isEmpty() ? static_cast<QWidget *>(&w) : w.control(s.parentName, s.parentIndex);
-            designed[parent] << statuslayout::objectName(s.name, s.index);
-        }
-        QMap<QWidget *, QStringList> chain;
+        QStringList chain;
         for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain())
-            chain[c->parentWidget()] << c->objectName();
-        QCOMPARE(chain.size(), 9);
-        QCOMPARE(chain, designed);
-        // The window's own controls: NF58 boxes, "Show Channel 0", the system box, WQ and GY58
-        // boxes, the System Type row, GYX boxes, "Show Channel 1".
-        QCOMPARE(chain[&w],
-                 QStringList({"groupNF(0)", "groupNF(1)", "chkShowChannel0", "lblSysStat",  "lblProtVer",
-                              "lblSysVer",  "lblLicense", "txtSysStat",      "txtProtVer",  "txtSysVer",
-                              "txtLicense", "groupWQ(0)", "groupWQ(1)",      "groupGY(0)",  "groupGY(1)",
-                              "lblSysType", "txtSysType", "groupGYX(1)",     "groupGYX(0)", "chkShowChannel1"}));
+            if (c->parentWidget() == &w)
+                chain << c->objectName();
+        // NF58 boxes, "Show Channel 0", the system box, WQ and GY58 boxes, the System Type row,
+        // GYX boxes, "Show Channel 1".
+        QCOMPARE(chain, QStringList({"groupNF(0)", "groupNF(1)", "chkShowChannel0", "lblSysStat",  "lblProtVer",
+                                     "lblSysVer",  "lblLicense", "txtSysStat",      "txtProtVer",  "txtSysVer",
+                                     "txtLicense", "groupWQ(0)", "groupWQ(1)",      "groupGY(0)",  "groupGY(1)",
+                                     "lblSysType", "txtSysType", "groupGYX(1)",     "groupGYX(0)", "chkShowChannel1"}));
+    }
+
+    // Tab moves through the fields of a GY58 or GYX box in the designed order, which is not
+    // the order of the module numbers. "s12" is module 12's status field, "v12" its version
+    // field; only the modules from..to of the box are listed.
+    void focusOrder_ofTheOutputControllerFields_isDesigned_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        const QString channel1 = "s0 v0 s1 v1 s2 s3 v3 v2 s4 s5 s6 s7 v6 v7 v5 v4 "
+                                 "s8 s9 s10 s11 v10 v11 v9 v8 s12 s13 s14 s15 v14 v15 v13 v12";
+        QTest::newRow("GY58 channel 1") << "groupGY(1)" << 0 << 15 << channel1;
+        QTest::newRow("GY58 channel 0") << "groupGY(0)" << 16 << 31
+                                        << "v28 v29 v31 v30 s31 s30 s29 s28 v24 v25 v27 v26 s27 s26 s25 s24 "
+                                           "v20 v21 v23 v22 s23 s22 s21 s20 v18 v19 s19 s18 v17 s17 v16 s16";
+        QTest::newRow("GYX channel 1, left column") << "groupGYX(1)" << 0 << 15 << channel1;
+        QTest::newRow("GYX channel 1, right column")
+            << "groupGYX(1)" << 32 << 47
+            << "s32 s33 s34 s35 s36 s37 s38 s39 s40 s41 s42 s43 s44 s45 s46 s47 "
+               "v32 v33 v34 v35 v36 v37 v38 v39 v40 v41 v42 v43 v44 v46 v47 v45";
+        QTest::newRow("GYX channel 0, left column")
+            << "groupGYX(0)" << 48 << 63
+            << "s48 v48 s49 v49 s50 s51 v50 v51 s52 s53 s54 s55 v52 v53 v54 v55 "
+               "s56 s57 s58 s59 v56 v57 v58 v59 s60 s61 s62 s63 v60 v61 v62 v63";
+    }
+    void focusOrder_ofTheOutputControllerFields_isDesigned()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        windowStatus w;
+        QWidget *group = byObjectName(w, box);
+        QVERIFY(group);
+        static const QRegularExpression field(QStringLiteral("^txtGYX?(status|version)\\((\\d+)\\)$"));
+        QStringList visited;
+        for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain()) {
+            const QRegularExpressionMatch m = field.match(c->objectName());
+            if (c->parentWidget() != group || !m.hasMatch() || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            const int module = m.captured(2).toInt();
+            if (module >= from && module <= to)
+                visited << (m.captured(1) == QLatin1String("status") ? "s" : "v") + m.captured(2);
+        }
+        QCOMPARE(visited.join(QLatin1Char(' ')), order);
     }
 
     void opening_showsChannelOne()
