@@ -1,4 +1,5 @@
 #include "app/windows.h"
+#include "link_rig.h"
 #include "log/window_ocdlog.h"
 #include "status/status_layout.h"
 #include "status/window_status.h"
@@ -675,6 +676,37 @@ private slots:
         QVERIFY(!w.groupGY[0]->isHidden());
         QCOMPARE(w.txtGYstatus[20]->text(), QStringLiteral("OK"));
         QCOMPARE(w.width(), 1156);
+    }
+
+    // Both windows are placed once, as they are built: 5 pixels right of the main window at its
+    // top when its right edge lies more than 50 pixels inside the first screen.
+    void placement_besideTheMainWindowOnlyWhenThereIsRoom_data()
+    {
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<bool>("beside");
+        // The main window stands at x 100 with its 550 pixels: its right edge is 650.
+        QTest::newRow("status, room") << true << 701 << true;
+        QTest::newRow("status, no room") << true << 700 << false;
+        QTest::newRow("overcurrent log, room") << false << 1920 << true;
+        QTest::newRow("overcurrent log, no room") << false << 700 << false;
+    }
+    void placement_besideTheMainWindowOnlyWhenThereIsRoom()
+    {
+        QFETCH(bool, status);
+        QFETCH(int, screenWidth);
+        QFETCH(bool, beside);
+        LinkRig rig;
+        rig.dialogs.screenWidth = screenWidth;
+        rig.w.setGeometry(100, 60, 550, rig.w.height());
+        QWidget *window = status ? static_cast<QWidget *>(Windows::status()) : Windows::ocdLog();
+        Windows::show(window);
+        if (beside)
+            QCOMPARE(window->geometry().topLeft(), QPoint(655, 60));
+        else
+            QVERIFY(window->geometry().left() != 655);
+        window->close();
+        flushDeletes();
     }
 
     void singleInstances_areCreatedOnFirstUseAndGoneWhenClosed()
