@@ -4,6 +4,7 @@
 #include "ui/place.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,9 @@ constexpr int designedHeight = 464;
 QFont fittingFont(QFont font)
 {
     constexpr qreal smallest = 6.0;
+    // A desktop font sized in pixels has no point size to step down: take the one it shows at.
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
     while (font.pointSizeF() > smallest) {
         const QFontMetrics metrics(font);
         bool fits = true;

@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "ui/place.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -240,6 +241,32 @@ private slots:
         }
         for (int i = 0; i < 96; ++i)
             QCOMPARE(w.txtGYXversion[i]->parentWidget(), w.groupGYX[i < 48 ? 1 : 0]);
+    }
+
+    // The designed widths hold the labels' texts whatever the desktop's font, also one whose
+    // size is given in pixels: nothing is cut off ("#17" must not read "#1").
+    void labels_fitTheirWidths_withAnyDesktopFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("9 points") << 9 << 0;
+        QTest::newRow("14 points") << 14 << 0;
+        QTest::newRow("16 pixels") << 0 << 16;
+        QTest::newRow("11 pixels") << 0 << 11;
+    }
+    void labels_fitTheirWidths_withAnyDesktopFont()
+    {
+        QFETCH(int, points);
+        QFETCH(int, pixels);
+        const QFont desktop = QApplication::font();
+        QFont font = desktop;
+        points ? font.setPointSize(points) : font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        windowStatus w;
+        QApplication::setFont(desktop);
+        for (QLabel *label : w.findChildren<QLabel *>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
     }
 
     void control_beyondAnArray_isNone()
