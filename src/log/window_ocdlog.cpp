@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 
 QString ocdLogLine(int64_t block, int64_t state)
@@ -44,10 +45,15 @@ windowOCDlog::windowOCDlog(QWidget *parent) : QWidget(parent, Qt::Window)
 void windowOCDlog::AddLog(int64_t block, int64_t state)
 {
     // At the very end of the text, through a cursor of its own: the user's cursor and
-    // selection stay where they are.
+    // selection stay where they are. A view that shows the end keeps showing it, so the
+    // newest report is in sight; one the user scrolled back stays where it is.
+    QScrollBar *bar = textOCDlog->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
     QTextCursor end(textOCDlog->document());
     end.movePosition(QTextCursor::End);
     end.insertText(ocdLogLine(block, state));
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 void windowOCDlog::buttonClearLog_Action()

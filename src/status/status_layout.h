@@ -26,7 +26,8 @@ struct ControlDesign {
 };
 
 // Every control of the window in creation order; each group box comes before its children.
-// Within a parent this is also the focus order.
+// Within a parent this is also the focus order, which inside the GY58 and GYX boxes follows
+// the design's own sequence rather than the module numbers.
 const std::vector<ControlDesign> &statusControls();
 
 // A control's object name: "name" for a single control, "name(3)" for an array member.

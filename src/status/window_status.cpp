@@ -4,12 +4,12 @@
 #include "ui/place.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QShowEvent>
 
 namespace {
 constexpr int designedWidth = 1932;
@@ -21,6 +21,9 @@ constexpr int designedHeight = 464;
 QFont fittingFont(QFont font)
 {
     constexpr qreal smallest = 6.0;
+    // A desktop font sized in pixels has no point size to step down: take the one it shows at.
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
     while (font.pointSizeF() > smallest) {
         const QFontMetrics metrics(font);
         bool fits = true;
@@ -76,6 +79,10 @@ windowStatus::windowStatus(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(chkShowChannel1, &QCheckBox::toggled, this, [this] { chkShowChannel1_Action(chkShowChannel1); });
 
     ui::placeBesideMain(this);
+
+    // The window opens as it is built, hidden or not: its open event lays the groups out, so a
+    // window that has seen no module yet already shows "Show Channel 1" ticked.
+    Event_Open();
 }
 
 void windowStatus::createControls()
@@ -308,13 +315,4 @@ void windowStatus::chkShowChannel1_Action(QCheckBox *)
 void windowStatus::Event_Open()
 {
     SetWindowSize();
-}
-
-void windowStatus::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_opened && !event->spontaneous()) {
-        m_opened = true;
-        Event_Open();
-    }
 }

@@ -56,7 +56,7 @@ public:
 
     void chkShowChannel0_Action(QCheckBox *box);
     void chkShowChannel1_Action(QCheckBox *box);
-    // Runs when the window first opens (is first shown).
+    // The window's open event: runs once, when the window is built (it is built hidden).
     void Event_Open();
 
     // A control by its designed name (and index for an array member); nullptr when there is none.
@@ -86,9 +86,6 @@ public:
     std::array<QLineEdit *, 96> txtGYXstatus;
     std::array<QLineEdit *, 96> txtGYXversion;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void createControls();
     template <class T, std::size_t N> void bindArray(std::array<T *, N> &array, const char *name);
@@ -103,6 +100,5 @@ private:
     int layOutPair(const std::array<QGroupBox *, 2> &boxes, int x);
 
     std::map<QString, std::map<int, QWidget *>> m_controls;
-    bool m_opened = false;
     bool m_layingOut = false;
 };

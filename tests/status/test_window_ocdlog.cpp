@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 class TestWindowOCDlog : public QObject {
     Q_OBJECT
@@ -43,6 +44,21 @@ private slots:
         QCOMPARE(w.textOCDlog->toPlainText(), QStringLiteral("my noteBlock 7 Overcurrent Detected\n"));
         QTest::mouseClick(w.buttonClearLog, Qt::LeftButton);
         QVERIFY(w.textOCDlog->toPlainText().isEmpty());
+    }
+
+    void addLog_keepsTheNewestLineInSight_unlessTheUserScrolledBack()
+    {
+        windowOCDlog w;
+        w.show();
+        QScrollBar *bar = w.textOCDlog->verticalScrollBar();
+        for (int block = 0; block < 100; ++block)
+            w.AddLog(block, 1);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->setValue(0);
+        w.AddLog(100, 0);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(w.textOCDlog->toPlainText().endsWith(QStringLiteral("Block 100 Overcurrent Released\n")));
     }
 
     void window_keepsItsControlsWhereDesigned()

@@ -1,15 +1,18 @@
 #include "app/windows.h"
+#include "link_rig.h"
 #include "log/window_ocdlog.h"
 #include "status/status_layout.h"
 #include "status/window_status.h"
 #include "test_main.h"
 #include "ui/place.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -46,23 +49,24 @@ void flushDeletes()
 class TestWindowStatus : public QObject {
     Q_OBJECT
 private slots:
-    void newWindow_isHiddenUnlaidOutAndEmpty()
+    // Building the window opens it, hidden: its open event has laid out the channel-1 groups.
+    void newWindow_isHiddenEmptyAndOpenOnChannelOne()
     {
         windowStatus w;
         QVERIFY(!w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("QuorelNewConfig Status"));
-        QCOMPARE(w.size(), QSize(1932, 464));
+        QCOMPARE(w.size(), QSize(660, 464));
+        QVERIFY(w.chkShowChannel1->isChecked());
         QVERIFY(!w.chkShowChannel0->isChecked());
-        QVERIFY(!w.chkShowChannel1->isChecked());
         for (QLineEdit *f : w.findChildren<QLineEdit *>()) {
             QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
             QVERIFY2(f->isReadOnly(), qPrintable(f->objectName()));
             QCOMPARE(f->height(), 22);
         }
-        for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
-            QVERIFY(!g->isHidden());
+        for (QGroupBox *g : w.findChildren<QGroupBox *>())
             QVERIFY(g->title().isEmpty());
-        }
+        QVERIFY(!w.NFch0_Active && !w.NFch1_Active && !w.WQch0_Active && !w.WQch1_Active && !w.GYch0_Active &&
+                !w.GYch1_Active && !w.GYXch0_Active && !w.GYXch1_Active);
     }
 
     void window_holdsEveryDesignedControlOnce()
@@ -173,7 +177,16 @@ private slots:
         QWidget *c = byObjectName(w, name);
         QVERIFY(c);
         QCOMPARE(c->objectName(), name);
-        QCOMPARE(ui::contentRect(c), rect);
+        // The window has opened and laid its groups out side by side: a control in a group box
+        // (or the box itself) is compared after moving its box back to the box's designed Left.
+        static const QMap<QString, int> designedBoxLeft{
+            {"groupNF(1)", 11},  {"groupNF(0)", 145},  {"groupWQ(1)", 277},   {"groupWQ(0)", 569},
+            {"groupGY(1)", 865}, {"groupGY(0)", 1002}, {"groupGYX(1)", 1140}, {"groupGYX(0)", 1532}};
+        QWidget *box = qobject_cast<QGroupBox *>(c) ? c : qobject_cast<QGroupBox *>(c->parentWidget());
+        QRect r = ui::contentRect(c);
+        if (box)
+            r.translate(designedBoxLeft.value(box->objectName()) - ui::contentRect(box).left(), 0);
+        QCOMPARE(r, rect);
         QCOMPARE(::text(c), text);
     }
 
@@ -230,6 +243,32 @@ private slots:
             QCOMPARE(w.txtGYXversion[i]->parentWidget(), w.groupGYX[i < 48 ? 1 : 0]);
     }
 
+    // The designed widths hold the labels' texts whatever the desktop's font, also one whose
+    // size is given in pixels: nothing is cut off ("#17" must not read "#1").
+    void labels_fitTheirWidths_withAnyDesktopFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("9 points") << 9 << 0;
+        QTest::newRow("14 points") << 14 << 0;
+        QTest::newRow("16 pixels") << 0 << 16;
+        QTest::newRow("11 pixels") << 0 << 11;
+    }
+    void labels_fitTheirWidths_withAnyDesktopFont()
+    {
+        QFETCH(int, points);
+        QFETCH(int, pixels);
+        const QFont desktop = QApplication::font();
+        QFont font = desktop;
+        points ? font.setPointSize(points) : font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        windowStatus w;
+        QApplication::setFont(desktop);
+        for (QLabel *label : w.findChildren<QLabel *>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+
     void control_beyondAnArray_isNone()
     {
         windowStatus w;
@@ -245,33 +284,73 @@ private slots:
         QVERIFY(!w.control(QStringLiteral("noSuchControl")));
     }
 
-    void focusOrder_withinEachParent_isCreationOrder()
+    void focusOrder_ofTheWindowsOwnControls_isDesigned()
     {
         windowStatus w;
-        QMap<QWidget *, QStringList> designed;
-        for (const statuslayout::ControlDesign &s : statuslayout::statusControls()) {
-            QWidget *parent =
-                s.parentName.isEmpty() ? static_cast<QWidget *>(&w) : w.control(s.parentName, s.parentIndex);
-            designed[parent] << statuslayout::objectName(s.name, s.index);
-        }
-        QMap<QWidget *, QStringList> chain;
+        QStringList chain;
         for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain())
-            chain[c->parentWidget()] << c->objectName();
-        QCOMPARE(chain.size(), 9);
-        QCOMPARE(chain, designed);
-        // The window's own controls: NF58 boxes, "Show Channel 0", the system box, WQ and GY58
-        // boxes, the System Type row, GYX boxes, "Show Channel 1".
-        QCOMPARE(chain[&w],
-                 QStringList({"groupNF(0)", "groupNF(1)", "chkShowChannel0", "lblSysStat",  "lblProtVer",
-                              "lblSysVer",  "lblLicense", "txtSysStat",      "txtProtVer",  "txtSysVer",
-                              "txtLicense", "groupWQ(0)", "groupWQ(1)",      "groupGY(0)",  "groupGY(1)",
-                              "lblSysType", "txtSysType", "groupGYX(1)",     "groupGYX(0)", "chkShowChannel1"}));
+            if (c->parentWidget() == &w)
+                chain << c->objectName();
+        // NF58 boxes, "Show Channel 0", the system box, WQ and GY58 boxes, the System Type row,
+        // GYX boxes, "Show Channel 1".
+        QCOMPARE(chain, QStringList({"groupNF(0)", "groupNF(1)", "chkShowChannel0", "lblSysStat",  "lblProtVer",
+                                     "lblSysVer",  "lblLicense", "txtSysStat",      "txtProtVer",  "txtSysVer",
+                                     "txtLicense", "groupWQ(0)", "groupWQ(1)",      "groupGY(0)",  "groupGY(1)",
+                                     "lblSysType", "txtSysType", "groupGYX(1)",     "groupGYX(0)", "chkShowChannel1"}));
+    }
+
+    // Tab moves through the fields of a GY58 or GYX box in the designed order, which is not
+    // the order of the module numbers. "s12" is module 12's status field, "v12" its version
+    // field; only the modules from..to of the box are listed.
+    void focusOrder_ofTheOutputControllerFields_isDesigned_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("order");
+        const QString channel1 = "s0 v0 s1 v1 s2 s3 v3 v2 s4 s5 s6 s7 v6 v7 v5 v4 "
+                                 "s8 s9 s10 s11 v10 v11 v9 v8 s12 s13 s14 s15 v14 v15 v13 v12";
+        QTest::newRow("GY58 channel 1") << "groupGY(1)" << 0 << 15 << channel1;
+        QTest::newRow("GY58 channel 0") << "groupGY(0)" << 16 << 31
+                                        << "v28 v29 v31 v30 s31 s30 s29 s28 v24 v25 v27 v26 s27 s26 s25 s24 "
+                                           "v20 v21 v23 v22 s23 s22 s21 s20 v18 v19 s19 s18 v17 s17 v16 s16";
+        QTest::newRow("GYX channel 1, left column") << "groupGYX(1)" << 0 << 15 << channel1;
+        QTest::newRow("GYX channel 1, right column")
+            << "groupGYX(1)" << 32 << 47
+            << "s32 s33 s34 s35 s36 s37 s38 s39 s40 s41 s42 s43 s44 s45 s46 s47 "
+               "v32 v33 v34 v35 v36 v37 v38 v39 v40 v41 v42 v43 v44 v46 v47 v45";
+        QTest::newRow("GYX channel 0, left column")
+            << "groupGYX(0)" << 48 << 63
+            << "s48 v48 s49 v49 s50 s51 v50 v51 s52 s53 s54 s55 v52 v53 v54 v55 "
+               "s56 s57 s58 s59 v56 v57 v58 v59 s60 s61 s62 s63 v60 v61 v62 v63";
+    }
+    void focusOrder_ofTheOutputControllerFields_isDesigned()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, order);
+        windowStatus w;
+        QWidget *group = byObjectName(w, box);
+        QVERIFY(group);
+        static const QRegularExpression field(QStringLiteral("^txtGYX?(status|version)\\((\\d+)\\)$"));
+        QStringList visited;
+        for (QWidget *c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain()) {
+            const QRegularExpressionMatch m = field.match(c->objectName());
+            if (c->parentWidget() != group || !m.hasMatch() || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            const int module = m.captured(2).toInt();
+            if (module >= from && module <= to)
+                visited << (m.captured(1) == QLatin1String("status") ? "s" : "v") + m.captured(2);
+        }
+        QCOMPARE(visited.join(QLatin1Char(' ')), order);
     }
 
     void opening_showsChannelOne()
     {
         windowStatus w;
         w.show();
+        // Showing it changes nothing: the layout was done when it opened.
         QVERIFY(w.chkShowChannel1->isChecked());
         QVERIFY(!w.chkShowChannel0->isChecked());
         QCOMPARE(w.width(), 660);
@@ -282,6 +361,23 @@ private slots:
         QVERIFY(w.groupWQ[0]->isHidden());
         QCOMPARE(w.groupGY[1]->x(), 520);
         QVERIFY(w.groupGYX[1]->isHidden());
+    }
+
+    // The window is built hidden by the first reply and opens on channel 1 at once; a
+    // discovery that then finds channel-0 modules only adds channel 0 to it.
+    void channelZeroModules_inAHiddenWindow_addChannelZeroToChannelOne()
+    {
+        windowStatus w;
+        w.SetNF(8, 1, 100);
+        w.SetGY(20, 1, 100);
+        w.chkShowChannel0->setChecked(true);
+        w.SetWindowSize();
+        QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(w.chkShowChannel1->isChecked());
+        QCOMPARE(w.width(), 1156);
+        QCOMPARE(w.groupWQ[1]->x(), 282);
+        QCOMPARE(w.groupGY[0]->x(), 1016);
     }
 
     // Modules reported present on each channel choose the boxes; the lefts of the shown
@@ -325,6 +421,8 @@ private slots:
             gyx ? w.SetGYX(5, 1, 100) : w.SetGY(5, 1, 100);
         if (channel0)
             gyx ? w.SetGYX(50, 1, 100) : w.SetGY(20, 1, 100);
+        if (!channel1)
+            w.chkShowChannel1->setChecked(false); // the window opened on channel 1
         w.SetWindowSize();
         QCOMPARE(w.chkShowChannel1->isChecked(), channel1);
         QCOMPARE(w.chkShowChannel0->isChecked(), channel0);
@@ -446,7 +544,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("versionText");
         QTest::addColumn<QString>("type");
-        QTest::addColumn<int>("ticked"); // the channel box ticked, -1 none
+        QTest::addColumn<int>("ticked"); // the channel box the setter ticks, -1 none
         auto row = [](const char *name, Setter s, int i, int code, int kind, int v, const char *st, const char *vt,
                       const char *type, int ticked) {
             QTest::newRow(name) << int(s) << i << code << kind << v << QString::fromLatin1(st)
@@ -493,6 +591,11 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, ticked);
         windowStatus w;
+        // The window opens on channel 1. A setter that should tick "Show Channel 1", and one
+        // that should tick nothing, starts from channel 0 alone.
+        if (ticked != 0)
+            w.chkShowChannel1->setChecked(false);
+        QVERIFY(w.chkShowChannel1->isChecked() != w.chkShowChannel0->isChecked());
         QLineEdit *statusField = nullptr;
         QLineEdit *versionField = nullptr;
         bool *flag1 = nullptr;
@@ -538,8 +641,8 @@ private slots:
         }
         QCOMPARE(statusField->text(), status);
         QCOMPARE(versionField->text(), versionText);
-        QCOMPARE(w.chkShowChannel1->isChecked(), ticked == 1);
-        QCOMPARE(w.chkShowChannel0->isChecked(), ticked == 0);
+        QCOMPARE(w.chkShowChannel1->isChecked(), ticked >= 0);
+        QVERIFY(w.chkShowChannel0->isChecked());
         // Exactly the family's flag of that channel is set.
         const bool flags[] = {w.NFch0_Active, w.NFch1_Active, w.WQch0_Active,  w.WQch1_Active,
                               w.GYch0_Active, w.GYch1_Active, w.GYXch0_Active, w.GYXch1_Active};
@@ -600,6 +703,37 @@ private slots:
         QVERIFY(!w.groupGY[0]->isHidden());
         QCOMPARE(w.txtGYstatus[20]->text(), QStringLiteral("OK"));
         QCOMPARE(w.width(), 1156);
+    }
+
+    // Both windows are placed once, as they are built: 5 pixels right of the main window at its
+    // top when its right edge lies more than 50 pixels inside the first screen.
+    void placement_besideTheMainWindowOnlyWhenThereIsRoom_data()
+    {
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<bool>("beside");
+        // The main window stands at x 100 with its 550 pixels: its right edge is 650.
+        QTest::newRow("status, room") << true << 701 << true;
+        QTest::newRow("status, no room") << true << 700 << false;
+        QTest::newRow("overcurrent log, room") << false << 1920 << true;
+        QTest::newRow("overcurrent log, no room") << false << 700 << false;
+    }
+    void placement_besideTheMainWindowOnlyWhenThereIsRoom()
+    {
+        QFETCH(bool, status);
+        QFETCH(int, screenWidth);
+        QFETCH(bool, beside);
+        LinkRig rig;
+        rig.dialogs.screenWidth = screenWidth;
+        rig.w.setGeometry(100, 60, 550, rig.w.height());
+        QWidget *window = status ? static_cast<QWidget *>(Windows::status()) : Windows::ocdLog();
+        Windows::show(window);
+        if (beside)
+            QCOMPARE(window->geometry().topLeft(), QPoint(655, 60));
+        else
+            QVERIFY(window->geometry().left() != 655);
+        window->close();
+        flushDeletes();
     }
 
     void singleInstances_areCreatedOnFirstUseAndGoneWhenClosed()
