@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "log/window_ocdlog.h"
+#include "status/window_status.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 
@@ -231,6 +233,9 @@ private slots:
             QObject::connect(w, &QObject::destroyed, [&closed, name] { closed << name; });
             return w;
         };
+        // The overcurrent log first, so that creation order cannot pass for closing order.
+        QObject::connect(Windows::ocdLog(), &QObject::destroyed, [&closed] { closed << "overcurrent log"; });
+        QObject::connect(Windows::status(), &QObject::destroyed, [&closed] { closed << "status"; });
         rig.openLog();
         QObject::connect(Windows::existingLog(), &QObject::destroyed, [&closed] { closed << "log"; });
         rig.w.BlockControlWindow[3] = watched("block 3");
@@ -242,8 +247,10 @@ private slots:
         // Deletion on close is deferred; the order of closing is the order of the queue.
         rig.w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(closed, (QStringList{"log", "block 3", "car 0", "configurator 0", "car 4095", "configurator 4095"}));
+        QCOMPARE(closed, (QStringList{"log", "status", "overcurrent log", "block 3", "car 0", "configurator 0",
+                                      "car 4095", "configurator 4095"}));
         QVERIFY(!App().LogMessages);
+        QVERIFY(!Windows::existingStatus()); // the hidden status window is gone too
     }
 
     void placement_besideTheMainWindowOnlyWhenThereIsRoom_data()
