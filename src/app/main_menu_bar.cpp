@@ -8,33 +8,44 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QTextDocument>
 
 namespace {
 
-// Runs a standard editing command on whatever text field has the focus.
-void editFocused(const char *lineEditSlot, const char *textEditSlot)
-{
-    QWidget *w = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit *>(w))
-        QMetaObject::invokeMethod(w, lineEditSlot);
-    else if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w))
-        QMetaObject::invokeMethod(w, textEditSlot);
-}
+// The text field with the keyboard focus, as the Edit commands see it. A command acts only as
+// the field allows: nothing changes a read-only field, Cut, Copy and Delete need a selection.
+// (QLineEdit's own cut, paste and del slots would change a read-only field.)
+struct FocusedField {
+    QLineEdit *line = nullptr;
+    QPlainTextEdit *area = nullptr;
 
-void deleteSelection()
-{
-    QWidget *w = QApplication::focusWidget();
-    if (auto *line = qobject_cast<QLineEdit *>(w)) {
-        line->del();
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
-        if (!plain->isReadOnly())
-            plain->textCursor().removeSelectedText();
-    } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
-        if (!rich->isReadOnly())
-            rich->textCursor().removeSelectedText();
-    }
-}
+    explicit FocusedField(QWidget *w) : line(qobject_cast<QLineEdit *>(w)), area(qobject_cast<QPlainTextEdit *>(w)) {}
+    bool exists() const { return line || area; }
+    bool editable() const { return line ? !line->isReadOnly() : area && !area->isReadOnly(); }
+    bool hasSelection() const { return line ? line->hasSelectedText() : area && area->textCursor().hasSelection(); }
+    bool canUndo() const { return line ? line->isUndoAvailable() : area && area->document()->isUndoAvailable(); }
+};
+
+struct EditCommand {
+    const char *item;
+    bool (*allowed)(const FocusedField &);
+    void (*run)(const FocusedField &);
+};
+
+const EditCommand editCommands[] = {
+    {"EditUndo", [](const FocusedField &f) { return f.editable() && f.canUndo(); },
+     [](const FocusedField &f) { f.line ? f.line->undo() : f.area->undo(); }},
+    {"EditCut", [](const FocusedField &f) { return f.editable() && f.hasSelection(); },
+     [](const FocusedField &f) { f.line ? f.line->cut() : f.area->cut(); }},
+    {"EditCopy", [](const FocusedField &f) { return f.hasSelection(); },
+     [](const FocusedField &f) { f.line ? f.line->copy() : f.area->copy(); }},
+    {"EditPaste", [](const FocusedField &f) { return f.editable(); },
+     [](const FocusedField &f) { f.line ? f.line->paste() : f.area->paste(); }},
+    {"EditClear", [](const FocusedField &f) { return f.editable() && f.hasSelection(); },
+     [](const FocusedField &f) { f.line ? f.line->del() : f.area->textCursor().removeSelectedText(); }},
+    {"EditSelectAll", [](const FocusedField &f) { return f.exists(); },
+     [](const FocusedField &f) { f.line ? f.line->selectAll() : f.area->selectAll(); }},
+};
 
 } // namespace
 
@@ -55,20 +66,25 @@ MainMenuBar::MainMenuBar(QWidget *parent) : QMenuBar(parent)
 
     QMenu *edit = addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    connect(addItem(edit, "EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z"))),
-            &QAction::triggered, [] { editFocused("undo", "undo"); });
+    addItem(edit, "EditUndo", QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
     addSeparator(edit, "EditSeparator1");
-    connect(addItem(edit, "EditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X"))),
-            &QAction::triggered, [] { editFocused("cut", "cut"); });
-    connect(addItem(edit, "EditCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C"))),
-            &QAction::triggered, [] { editFocused("copy", "copy"); });
-    connect(addItem(edit, "EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V"))),
-            &QAction::triggered, [] { editFocused("paste", "paste"); });
-    connect(addItem(edit, "EditClear", QStringLiteral("&Delete"), QKeySequence()), &QAction::triggered,
-            [] { deleteSelection(); });
+    addItem(edit, "EditCut", QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    addItem(edit, "EditCopy", QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    addItem(edit, "EditPaste", QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    addItem(edit, "EditClear", QStringLiteral("&Delete"), QKeySequence());
     addSeparator(edit, "EditSeparator2");
-    connect(addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A"))),
-            &QAction::triggered, [] { editFocused("selectAll", "selectAll"); });
+    addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    for (const EditCommand &command : editCommands) {
+        connect(item(QString::fromLatin1(command.item)), &QAction::triggered, this, [&command] {
+            const FocusedField field(QApplication::focusWidget());
+            if (command.allowed(field))
+                command.run(field);
+        });
+    }
+    // The open menu offers the commands the focused field allows; once it closes every item is
+    // enabled again, so that its shortcut always reaches the command, which checks for itself.
+    connect(edit, &QMenu::aboutToShow, this, [this] { enableEditItems(true); });
+    connect(edit, &QMenu::aboutToHide, this, [this] { enableEditItems(false); });
 
     QMenu *window = addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("WindowMenu"));
@@ -77,6 +93,13 @@ MainMenuBar::MainMenuBar(QWidget *parent) : QMenuBar(parent)
     addItem(window, "FBmonitor", QStringLiteral("&Feedback Monitor"), QKeySequence());
     addItem(window, "SystemStatus", QStringLiteral("&System Status"), QKeySequence());
     addItem(window, "MSreport", QStringLiteral("&Master/Slave Report"), QKeySequence());
+}
+
+void MainMenuBar::enableEditItems(bool asTheFieldAllows)
+{
+    const FocusedField field(QApplication::focusWidget());
+    for (const EditCommand &command : editCommands)
+        item(QString::fromLatin1(command.item))->setEnabled(!asTheFieldAllows || command.allowed(field));
 }
 
 QAction *MainMenuBar::item(const QString &name) const

@@ -16,6 +16,9 @@ public:
     // The item of that name, or nullptr.
     QAction *item(const QString &name) const;
 
+    // Enables each Edit item as the focused text field allows it, or (false) every Edit item.
+    void enableEditItems(bool asTheFieldAllows);
+
 private:
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut);
     QAction *addSeparator(QMenu *menu, const char *name);

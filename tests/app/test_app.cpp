@@ -6,10 +6,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QVBoxLayout>
 
+#include "log/window_ocdlog.h"
+#include "status/window_status.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 
@@ -48,6 +55,82 @@ private slots:
         };
         QCOMPARE(seen, expected);
         QVERIFY(bar.item("EditSeparator1")->isSeparator());
+    }
+
+    // The Edit commands on the focused field: only as the field allows, and the open menu offers
+    // just those (every item is enabled again when it closes, so that shortcuts reach them).
+    void editCommands_actOnTheFocusedFieldAsItAllows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("area"); // a text area instead of a one-line field
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selected"); // the whole text selected, else the cursor at its start
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        auto row = [](const char *name, const char *item, bool area, bool readOnly, bool selected, bool offered,
+                      const char *text, const char *clipboard) {
+            QTest::newRow(name) << QString::fromLatin1(item) << area << readOnly << selected << offered
+                                << QString::fromLatin1(text) << QString::fromLatin1(clipboard);
+        };
+        row("cut", "EditCut", false, false, true, true, "", "hello");
+        row("cut, read-only", "EditCut", false, true, true, false, "hello", "clip");
+        row("cut, nothing selected", "EditCut", false, false, false, false, "hello", "clip");
+        row("copy, read-only", "EditCopy", false, true, true, true, "hello", "hello");
+        row("paste over the selection", "EditPaste", false, false, true, true, "clip", "clip");
+        row("paste, read-only", "EditPaste", false, true, true, false, "hello", "clip");
+        row("delete the selection", "EditClear", false, false, true, true, "", "clip");
+        row("delete, nothing selected", "EditClear", false, false, false, false, "hello", "clip");
+        row("delete, read-only", "EditClear", false, true, true, false, "hello", "clip");
+        row("undo, nothing to undo", "EditUndo", false, false, true, false, "hello", "clip");
+        row("select all, then delete", "EditSelectAll", false, false, false, true, "", "clip");
+        row("text area: delete the selection", "EditClear", true, false, true, true, "", "clip");
+        row("read-only text area: cut", "EditCut", true, true, true, false, "hello", "clip");
+    }
+    void editCommands_actOnTheFocusedFieldAsItAllows()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, area);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selected);
+        QMainWindow window;
+        auto *bar = new MainMenuBar;
+        window.setMenuBar(bar);
+        auto *line = new QLineEdit(QStringLiteral("hello"));
+        auto *text = new QPlainTextEdit(QStringLiteral("hello"));
+        auto *fields = new QWidget;
+        auto *layout = new QVBoxLayout(fields);
+        layout->addWidget(line);
+        layout->addWidget(text);
+        window.setCentralWidget(fields);
+        line->setReadOnly(readOnly);
+        text->setReadOnly(readOnly);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *field = area ? static_cast<QWidget *>(text) : line;
+        field->setFocus();
+        QCOMPARE(QApplication::focusWidget(), field);
+        if (selected) {
+            line->selectAll();
+            text->selectAll();
+        } else {
+            line->setCursorPosition(0);
+            text->moveCursor(QTextCursor::Start);
+        }
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+
+        QMenu *edit = bar->findChild<QMenu *>(QStringLiteral("EditMenu"));
+        emit edit->aboutToShow();
+        QTEST(bar->item(item)->isEnabled(), "offered");
+        emit edit->aboutToHide();
+        QVERIFY(bar->item(item)->isEnabled());
+
+        bar->item(item)->trigger();
+        if (item == QLatin1String("EditSelectAll"))
+            bar->item(QStringLiteral("EditClear"))->trigger();
+        QTEST(area ? text->toPlainText() : line->text(), "text");
+        QTEST(QApplication::clipboard()->text(), "clipboard");
     }
 
     void logMessagesItem_setsTheFlagAndOpensTheLog_andClosingClearsIt()
@@ -150,6 +233,9 @@ private slots:
             QObject::connect(w, &QObject::destroyed, [&closed, name] { closed << name; });
             return w;
         };
+        // The overcurrent log first, so that creation order cannot pass for closing order.
+        QObject::connect(Windows::ocdLog(), &QObject::destroyed, [&closed] { closed << "overcurrent log"; });
+        QObject::connect(Windows::status(), &QObject::destroyed, [&closed] { closed << "status"; });
         rig.openLog();
         QObject::connect(Windows::existingLog(), &QObject::destroyed, [&closed] { closed << "log"; });
         rig.w.BlockControlWindow[3] = watched("block 3");
@@ -161,8 +247,10 @@ private slots:
         // Deletion on close is deferred; the order of closing is the order of the queue.
         rig.w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(closed, (QStringList{"log", "block 3", "car 0", "configurator 0", "car 4095", "configurator 4095"}));
+        QCOMPARE(closed, (QStringList{"log", "status", "overcurrent log", "block 3", "car 0", "configurator 0",
+                                      "car 4095", "configurator 4095"}));
         QVERIFY(!App().LogMessages);
+        QVERIFY(!Windows::existingStatus()); // the hidden status window is gone too
     }
 
     void placement_besideTheMainWindowOnlyWhenThereIsRoom_data()

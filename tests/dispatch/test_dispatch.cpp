@@ -124,6 +124,53 @@ private slots:
         QCOMPARE(rig.w.labelControlStatus->text(), QStringLiteral("marker"));
     }
 
+    void statusWindowClosedWhileConnected_isCreatedAgainHiddenByTheNextReply()
+    {
+        LinkRig rig;
+        QVERIFY(rig.connectAndWait());
+        QVERIFY(Windows::existingStatus());
+        Windows::existingStatus()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Windows::existingStatus());
+        QVERIFY(QTest::qWaitFor([] { return Windows::existingStatus() != nullptr; }, 2000));
+        QVERIFY(Windows::existingStatus()->isHidden());
+        rig.w.btnConnect->click();
+    }
+
+    void statusButton_whileConnected_startsAFreshDiscovery()
+    {
+        LinkRig rig;
+        App().ConnectionStatus = 2;
+        rig.w.GetSystemStatusState = 3; // a discovery still waiting for modules
+        rig.w.GetSubSystemStatusCounter = 5;
+        rig.w.ProtocolVersion = 3210;
+        rig.w.SystemType = 2;
+        rig.w.SystemVersion = 3123;
+        rig.w.SystemLicense = 17;
+        rig.w.WQtable[5] = {2, 1, 1234, 1, 4};
+        rig.w.GYXtable[95] = {0, 1, 55, 2, 1};
+        rig.w.NFtable[16] = {0, 1, 7, 0, 0}; // the spare row is no module's
+        rig.w.btnStatus->click();
+        QCOMPARE(rig.w.GetSystemStatusState, 1);
+        QCOMPARE(drain(rig), QList<Queue::QuorelMessage>{makeMessage({1, 2})});
+        QCOMPARE(rig.w.ProtocolVersion + rig.w.SystemType + rig.w.SystemVersion + rig.w.SystemLicense, 0);
+        QCOMPARE(rig.w.WQtable[5], (SubSystemTable{0, 0, 0, 1, 4})); // the clock check's fields stay
+        QCOMPARE(rig.w.GYXtable[95], (SubSystemTable{0, 0, 0, 2, 1}));
+        QCOMPARE(rig.w.NFtable[16], (SubSystemTable{0, 1, 7, 0, 0}));
+        QCOMPARE(rig.w.GetSubSystemStatusCounter, 5); // set anew only when modules are asked
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    }
+
+    void protocolVersionReply_outsideADiscovery_isOnlyShown()
+    {
+        LinkRig rig;
+        rig.w.ProcessMessage(makeMessage({1, 2, 26, 4}));
+        QCOMPARE(rig.w.ProtocolVersion, 3204);
+        QCOMPARE(Windows::existingStatus()->txtProtVer->text(), QStringLiteral("3.20D"));
+        QCOMPARE(rig.w.GetSystemStatusState, 0);
+        QVERIFY(drain(rig).isEmpty());
+    }
+
     void discovery_byProtocolVersion_data()
     {
         QTest::addColumn<int>("version");

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSignalSpy>
 
 namespace {
 QByteArray bytes(const char *hexText)
@@ -381,11 +380,10 @@ private slots:
     {
         LinkRig rig;
         QVERIFY(rig.connectAndWait());
-        QSignalSpy events(&rig.port, &SerialPort::dataReceived);
         rig.unit.vanish();
         QVERIFY(QTest::qWaitFor([&] { return App().ConnectionStatus == 0; }, 3000));
         QCOMPARE(rig.dialogs.messages, QStringList{QStringLiteral("No response received, Disconnecting ...")});
-        QVERIFY(events.size() <= 1);
+        QCOMPARE(rig.w.link().Retries, 4); // the frame was repeated into the dead port, then given up
     }
 };
 

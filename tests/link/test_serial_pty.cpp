@@ -41,6 +41,10 @@ private slots:
 
         QSignalSpy events(&port, &SerialPort::dataReceived);
         unit.vanish(); // the other end of the line is gone
+        // The adapter closes the dead port at its first read error rather than being woken for
+        // it again and again; the link still learns of it only through its reply time-out.
+        QVERIFY(QTest::qWaitFor([&] { return !port.isOpen(); }, 4000));
+        QCOMPARE(App().ConnectionStatus, 2);
         QVERIFY(QTest::qWaitFor([] { return App().ConnectionStatus == 0; }, 4000));
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("No response received, Disconnecting ...")});
         QVERIFY(events.size() < 5); // no storm of data events on a dead line

@@ -67,6 +67,7 @@ private slots:
         QCOMPARE(log.windowTitle(), QStringLiteral("QuorelNewConfig Logfile"));
         QCOMPARE(log.size(), QSize(358, 450));
         QCOMPARE(log.minimumSize(), QSize(200, 200));
+        log.show(); // showing is no resize: the text area keeps its designed width
         QCOMPARE(log.textLog->geometry(), QRect(10, 10, 340, 400));
         QCOMPARE(log.btnFreeze->geometry(), QRect(10, 415, 80, 22));
         QCOMPARE(log.btnClearLog->geometry(), QRect(270, 415, 80, 22));
