@@ -7,7 +7,6 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
-#include "app/main_menu_bar.h"
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
@@ -70,10 +69,7 @@ void fillStatus(windowStatus *w, bool gyx)
 int main(int argc, char **argv)
 {
     QuorelNewConfig app(argc, argv);
-    app.Event_Open();
-    bindWindowMenu(mainMenuBar(), app);
-    auto *main = new windowMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
+    windowMain *main = startUp(app);
     main->move(0, 0);
     main->show();
 

@@ -2,6 +2,7 @@
 
 #include "app/main_menu_bar.h"
 #include "app/quorel_new_config.h"
+#include "mainwindow/window_main.h"
 
 #include <QAction>
 #include <QPointer>
@@ -31,4 +32,13 @@ MainMenuBar &mainMenuBar()
     if (!bar)
         bar = new MainMenuBar;
     return *bar;
+}
+
+windowMain *startUp(QuorelNewConfig &app)
+{
+    app.Event_Open();
+    bindWindowMenu(mainMenuBar(), app);
+    auto *main = new windowMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    return main;
 }
