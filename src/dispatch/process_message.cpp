@@ -6,7 +6,6 @@
 #include "dispatch/receivers.h"
 #include "link/frame.h"
 #include "link/quorel_link.h"
-#include "link/serial_connection.h"
 #include "log/log_writer.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
@@ -15,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -46,8 +46,11 @@ void windowMain::ProcessMessage(const Queue::QuorelMessage &msg)
 
     // A pending connection is complete with the first good reply, whatever it holds.
     if (app.ConnectionStatus == 1) {
-        m_connection->completeConnection();
+        app.ConnectionStatus = 2;
+        btnConnect->setText(QStringLiteral("Disconnect"));
         clearZKxConfigMark();
+        if (logOpen())
+            logText(QStringLiteral("Connected ...") + lineEnd);
     }
 
     if (app.ConnectionStatus == 2)

@@ -82,14 +82,6 @@ void SerialConnection::btnConnect_Action()
     }
 }
 
-void SerialConnection::completeConnection()
-{
-    App().ConnectionStatus = 2;
-    m_ui.btnConnect->setText(QStringLiteral("Disconnect"));
-    if (logOpen())
-        logText(QStringLiteral("Connected ...") + lineEnd);
-}
-
 void SerialConnection::tmrReceiveTimeout_Action()
 {
     if (m_link.Retries < 4 && App().ConnectionStatus < 3) {

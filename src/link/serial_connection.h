@@ -33,9 +33,6 @@ public:
     void tmrReceiveTimeout_Action();
     void ResetFault();
 
-    // The first good reply while connecting completes the connection.
-    void completeConnection();
-
     QTimer tmrDeviceListUpdater;
 
 private:
