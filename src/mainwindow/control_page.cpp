@@ -2,7 +2,8 @@
 
 #include "mainwindow/field_values.h"
 #include "mainwindow/window_main.h"
-#include "ui/place.h"
+#include "ui/background.h"
+#include "ui/control.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
 
@@ -19,26 +20,15 @@ using controlfields::Field;
 
 namespace {
 
-template <class T> T *named(T *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString indexed(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 // A one-line label in black; field labels are right-aligned against their field, the three
 // area headings centred over their area.
 QLabel *label(QWidget *page, const char *name, const char *text, Qt::Alignment align, int left, int top, int width,
               int height)
 {
-    auto *l = named(new QLabel(QString::fromLatin1(text), page), QString::fromLatin1(name));
+    auto *l = ui::control<QLabel>(page, name, left, top, width, height);
+    l->setText(QString::fromLatin1(text));
     l->setAlignment(align | Qt::AlignVCenter);
     ui::setTextColour(l, 0x000000);
-    ui::place(l, left, top, width, height);
     return l;
 }
 
@@ -51,35 +41,31 @@ QLabel *fieldLabel(QWidget *page, const char *name, const char *text, int left, 
 // turn it into a bounded number.
 QLineEdit *numberField(QWidget *page, const char *name, const char *text, int left, int top, int width)
 {
-    auto *t = named(new QLineEdit(QString::fromLatin1(text), page), QString::fromLatin1(name));
+    auto *t = ui::control<QLineEdit>(page, name, left, top, width, 22);
+    t->setText(QString::fromLatin1(text));
     t->setAlignment(Qt::AlignRight);
-    QPalette p = t->palette();
-    p.setColor(QPalette::Base, QColor(QRgb(0xFFFFFF)));
-    p.setColor(QPalette::Text, QColor(QRgb(0x000000)));
-    t->setPalette(p);
-    ui::place(t, left, top, width, 22);
+    ui::setBackground(t, QColor(QRgb(0xFFFFFF)));
+    ui::setTextColour(t, 0x000000);
     return t;
 }
 
 UpDown *arrows(QWidget *page, const char *name, int left, int top)
 {
-    auto *u = named(new UpDown(page), QString::fromLatin1(name));
-    ui::place(u, left, top, 13, 23);
-    return u;
+    return ui::control<UpDown>(page, name, left, top, 13, 23);
 }
 
 QPushButton *button(QWidget *page, const QString &name, const char *caption, int left, int top, int width, int height)
 {
-    auto *b = named(new QPushButton(QString::fromLatin1(caption), page), name);
+    auto *b = ui::control<QPushButton>(page, name, left, top, width, height);
+    b->setText(QString::fromLatin1(caption));
     b->setAutoDefault(false);
-    ui::place(b, left, top, width, height);
     return b;
 }
 
 QCheckBox *checkBox(QWidget *page, const char *name, const char *caption, int left, int top, int width)
 {
-    auto *c = named(new QCheckBox(QString::fromLatin1(caption), page), QString::fromLatin1(name));
-    ui::place(c, left, top, width, 20);
+    auto *c = ui::control<QCheckBox>(page, name, left, top, width, 20);
+    c->setText(QString::fromLatin1(caption));
     return c;
 }
 
@@ -122,14 +108,14 @@ void ControlPage::buildUpperPart(QWidget *page)
     labelSourceBlock = fieldLabel(page, "labelSourceBlock", "Source Block", 23, 218, 82);
     textSourceBlock = numberField(page, "textSourceBlock", "0", 113, 218, 32);
     updownSource = arrows(page, "updownSource", 148, 220);
-    buttonLink[0] = button(page, indexed("buttonLink", 0), "Link Blocks", 173, 220, 95, 20);
-    buttonLink[1] = button(page, indexed("buttonLink", 1), "Link Inverted", 273, 220, 95, 20);
+    buttonLink[0] = button(page, ui::indexedName("buttonLink", 0), "Link Blocks", 173, 220, 95, 20);
+    buttonLink[1] = button(page, ui::indexedName("buttonLink", 1), "Link Inverted", 273, 220, 95, 20);
 
     labelDestinationBlock = fieldLabel(page, "labelDestinationBlock", "Target Block", 23, 250, 82);
     textDestinationBlock = numberField(page, "textDestinationBlock", "0", 113, 250, 32);
     updownDestination = arrows(page, "updownDestination", 148, 250);
-    buttonUnlink[0] = button(page, indexed("buttonUnlink", 0), "Unlink Down", 173, 250, 95, 20);
-    buttonUnlink[1] = button(page, indexed("buttonUnlink", 1), "Unlink Up", 273, 250, 95, 20);
+    buttonUnlink[0] = button(page, ui::indexedName("buttonUnlink", 0), "Unlink Down", 173, 250, 95, 20);
+    buttonUnlink[1] = button(page, ui::indexedName("buttonUnlink", 1), "Unlink Up", 273, 250, 95, 20);
     checkClearUnlinked = checkBox(page, "checkClearUnlinked", "Clear unlinked blocks", 373, 252, 157);
 }
 
@@ -159,8 +145,8 @@ void ControlPage::buildCommandAreas(QWidget *page)
     labelNFoutput = fieldLabel(page, "labelNFoutput", "Device", 206, 355, 64);
     textNFoutput = numberField(page, "textNFoutput", "0", 276, 355, 32);
     updownNFoutput = arrows(page, "updownNFoutput", 311, 355);
-    buttonNF58send[0] = button(page, indexed("buttonNF58send", 0), "Send Straight", 211, 417, 113, 20);
-    buttonNF58send[1] = button(page, indexed("buttonNF58send", 1), "Send Thrown", 211, 449, 113, 20);
+    buttonNF58send[0] = button(page, ui::indexedName("buttonNF58send", 0), "Send Straight", 211, 417, 113, 20);
+    buttonNF58send[1] = button(page, ui::indexedName("buttonNF58send", 1), "Send Thrown", 211, 449, 113, 20);
     checkNFmoduleselect = checkBox(page, "checkNFmoduleselect", "Module select", 211, 479, 117);
 
     labelGY58 = label(page, "labelGY58", "GY58 Control", Qt::AlignHCenter, 364, 296, 117, 20);

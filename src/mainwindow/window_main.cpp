@@ -11,6 +11,7 @@
 #include "mainwindow/zkx_page.h"
 #include "platform/qt_serial_port.h"
 #include "ui/background.h"
+#include "ui/control.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 
@@ -21,16 +22,6 @@
 #include <QLineEdit>
 #include <QLayout>
 #include <QPushButton>
-
-namespace {
-
-template <class T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
 
 windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 {
@@ -91,30 +82,29 @@ windowMain::~windowMain()
 
 void windowMain::buildTopBar(QWidget *content)
 {
-    labelSerialDevices = named(new QLabel(QStringLiteral("Serial Port:"), content), "labelSerialDevices");
-    ui::place(labelSerialDevices, 13, 11, 65, 20);
+    labelSerialDevices = ui::control<QLabel>(content, "labelSerialDevices", 13, 11, 65, 20);
+    labelSerialDevices->setText(QStringLiteral("Serial Port:"));
 
-    pumDevices = named(new QComboBox(content), "pumDevices");
-    ui::place(pumDevices, 88, 9, 106, 22);
+    pumDevices = ui::control<QComboBox>(content, "pumDevices", 88, 9, 106, 22);
 
-    btnConnect = named(new QPushButton(QStringLiteral("Connect"), content), "btnConnect");
-    ui::place(btnConnect, 204, 9, 90, 22);
+    btnConnect = ui::control<QPushButton>(content, "btnConnect", 204, 9, 90, 22);
+    btnConnect->setText(QStringLiteral("Connect"));
     btnConnect->setEnabled(false);
 
-    btnResetFault = named(new QPushButton(QStringLiteral("Reset Fault"), content), "btnResetFault");
-    ui::place(btnResetFault, 362, 9, 91, 22);
+    btnResetFault = ui::control<QPushButton>(content, "btnResetFault", 362, 9, 91, 22);
+    btnResetFault->setText(QStringLiteral("Reset Fault"));
 
-    btnStatus = named(new QPushButton(QStringLiteral("Status"), content), "btnStatus");
-    ui::place(btnStatus, 458, 9, 80, 22);
+    btnStatus = ui::control<QPushButton>(content, "btnStatus", 458, 9, 80, 22);
+    btnStatus->setText(QStringLiteral("Status"));
 
-    chkStop = named(new QCheckBox(QStringLiteral("Stop"), content), "chkStop");
-    ui::place(chkStop, 300, 11, 58, 20);
+    chkStop = ui::control<QCheckBox>(content, "chkStop", 300, 11, 58, 20);
+    chkStop->setText(QStringLiteral("Stop"));
     chkStop->setChecked(true);
 
-    tabMain = named(new TabPanel({QStringLiteral("ZK-x"), QStringLiteral("WQxx/XIRE-s"), QStringLiteral("NF58"),
-                                  QStringLiteral("Control")},
-                                 content),
-                    "tabMain");
+    tabMain = new TabPanel({QStringLiteral("ZK-x"), QStringLiteral("WQxx/XIRE-s"), QStringLiteral("NF58"),
+                            QStringLiteral("Control")},
+                           content);
+    tabMain->setObjectName(QStringLiteral("tabMain"));
     ui::place(tabMain, 13, 43, 525, 468);
 
     for (QPushButton *b : {btnConnect, btnResetFault, btnStatus})

@@ -1,5 +1,7 @@
 #include "status/status_layout.h"
 
+#include "ui/control.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -343,7 +345,7 @@ const std::vector<ControlDesign> &statusControls()
 
 QString objectName(const QString &name, int index)
 {
-    return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return index < 0 ? name : ui::indexedName(name, index);
 }
 
 } // namespace statuslayout

@@ -8,9 +8,14 @@
 namespace ui {
 
 // The object name of member `index` of a control array: "name(index)".
+inline QString indexedName(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
 inline QString indexedName(const char *name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return indexedName(QString::fromLatin1(name), index);
 }
 
 // A new control of kind T on parent, under its designed name and at its designed place

@@ -31,7 +31,7 @@ private slots:
             QMenu *menu = menuAction->menu();
             seen << menu->objectName() + "=" + menu->title();
             for (QAction *a : menu->actions())
-                seen << "  " + a->objectName() + "=" + (a->isSeparator() ? a->text() : a->text()) + "|" +
+                seen << "  " + a->objectName() + "=" + a->text() + "|" +
                             a->shortcut().toString();
         }
         const QStringList expected = {
