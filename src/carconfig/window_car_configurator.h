@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tab_panel.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -13,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class TabPanel;
 class UpDown;
 
 namespace carconfig {
@@ -31,7 +32,7 @@ class ControlBuilder;
 class windowCarConfigurator : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QPoint FunctionsTabOrigin{10, 67 + 24};
+    static constexpr QPoint FunctionsTabOrigin{10, 67 + TabPanel::BarHeight};
 
     explicit windowCarConfigurator(QWidget *parent = nullptr);
     ~windowCarConfigurator() override;
