@@ -7,9 +7,11 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   kvd PAGE    opens the configurator of decoder 1 from the Control page on page PAGE (1..6)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
+#include "carconfig/window_car_configurator.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/nf58_page.h"
@@ -106,6 +108,10 @@ int main(int argc, char **argv)
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("kvd") && i + 1 < args.size()) {
+            main->buttonOpenCarConfigurator_Action();
+            auto *kvd = static_cast<windowCarConfigurator *>(main->CarConfiguratorWindow[size_t(main->Car)].data());
+            kvd->tabGroups->setCurrentIndex(args[++i].toInt() - 1);
         }
     }
     return app.exec();
