@@ -95,6 +95,8 @@ public:
     std::array<QPointer<QWidget>, 257> BlockControlWindow;
     std::array<QPointer<QWidget>, 4097> CarControlWindow;
     std::array<QPointer<QWidget>, 4097> CarConfiguratorWindow;
+    // "Open Block Control": opens the window of the block in the Block field, or shows it again.
+    void buttonOpenBlockControl_Action();
 
     // Page state.
     QColor DefaultBackground;
