@@ -7,9 +7,12 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   block N P   opens the block-control window of block N on page P: analog, dcc, or more
+//               (DCC with "More functions" ticked)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
+#include "control/block_window.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/nf58_page.h"
@@ -21,6 +24,7 @@
 #include "ui/mark_button.h"
 #include "ui/tab_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,6 +110,15 @@ int main(int argc, char **argv)
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("block") && i + 2 < args.size()) {
+            main->Block = static_cast<uint8_t>(args[++i].toInt());
+            main->buttonOpenBlockControl_Action();
+            auto *w = qobject_cast<windowBlockControl *>(main->BlockControlWindow[main->Block].data());
+            const QString page = args[++i];
+            if (page != QLatin1String("analog"))
+                w->tabpanelBlockControl->setCurrentIndex(1);
+            if (page == QLatin1String("more"))
+                w->checkMore->setChecked(true);
         }
     }
     return app.exec();
