@@ -12,8 +12,8 @@ constexpr Qt::Alignment Right = Qt::AlignRight;
 ControlDesign control(Kind kind, const char *name, Container container, int left, int top, int width, int height,
                       const char *text, int keyboard, Qt::Alignment align = Left, int index = -1)
 {
-    return {kind,   QString::fromLatin1(name), index, container, left,  top,  width,
-            height, QString::fromLatin1(text), align, false,     0,     false, keyboard};
+    return {kind,   QString::fromLatin1(name), index, container, left, top,   width,
+            height, QString::fromLatin1(text), align, false,     0,    false, keyboard};
 }
 
 ControlDesign checkBox(const char *name, Container container, int left, int top, int width, const char *text,
@@ -62,8 +62,8 @@ ControlDesign functionBox(int n)
     // In the DCC page's keyboard order the boxes up to F28 follow "Stop" (place 6), the
     // others follow "More functions" (place 38).
     const int keyboard = n <= 28 ? 7 + n : 39 + (n - 29);
-    ControlDesign c = control(Kind::CheckBox, "checkFunction", Container::DCC, left, top, width, 20, "", keyboard,
-                              Left, n);
+    ControlDesign c =
+        control(Kind::CheckBox, "checkFunction", Container::DCC, left, top, width, 20, "", keyboard, Left, n);
     c.text = caption;
     return c;
 }

@@ -21,12 +21,12 @@ struct ControlDesign {
     int top;
     int width;
     int height;
-    QString text;          // caption or text
-    Qt::Alignment align;   // labels and text fields
-    bool checked;          // check boxes
-    int maximum;           // sliders: 0 to maximum
-    bool ticksAbove;       // sliders: tick marks above the track, else below
-    int keyboard;          // place in its container's keyboard order
+    QString text;        // caption or text
+    Qt::Alignment align; // labels and text fields
+    bool checked;        // check boxes
+    int maximum;         // sliders: 0 to maximum
+    bool ticksAbove;     // sliders: tick marks above the track, else below
+    int keyboard;        // place in its container's keyboard order
 };
 
 // Every control in creation order.

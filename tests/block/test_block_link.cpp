@@ -47,9 +47,8 @@ private slots:
         // Analogue: acceleration 5, forward at 10, the light, kickstart, clear.
         blockscript::run(*w, {"accel 5", "slider 10", "light", "kick 20", "kickstart", "clear"});
         // The first speed goes out forward; the click on "Forward" sends it again in reverse.
-        const QStringList expected{"2D 02 01 64 68 07", "2D 02 00 64 68 07", "2D 02 00 7F 68 07",
-                                   "29 02 10 68 07",    "23 02 4A 05",       "21 02 10",
-                                   "3D 02 14",          "3F 02 12"};
+        const QStringList expected{"2D 02 01 64 68 07", "2D 02 00 64 68 07", "2D 02 00 7F 68 07", "29 02 10 68 07",
+                                   "23 02 4A 05",       "21 02 10",          "3D 02 14",          "3F 02 12"};
         QVERIFY(QTest::qWaitFor([&] { return blocks.commands.size() >= expected.size(); }, 3000));
         QCOMPARE(commandBytes(blocks), expected);
 

@@ -49,12 +49,10 @@ private slots:
     {
         QTest::addColumn<Queue::QuorelMessage>("msg");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("block 200 forward at 10, acceleration 5") << analogSpeed(200, 10, true, 5, false)
-                                                                << "23 48 4A 05";
-        QTest::newRow("block 5 forward at 63, no acceleration") << analogSpeed(5, 63, true, 0, false)
-                                                               << "22 05 7F 00";
-        QTest::newRow("emergency stop drops the acceleration") << analogSpeed(7, 0, false, 30, true)
-                                                              << "22 07 00 00";
+        QTest::newRow("block 200 forward at 10, acceleration 5")
+            << analogSpeed(200, 10, true, 5, false) << "23 48 4A 05";
+        QTest::newRow("block 5 forward at 63, no acceleration") << analogSpeed(5, 63, true, 0, false) << "22 05 7F 00";
+        QTest::newRow("emergency stop drops the acceleration") << analogSpeed(7, 0, false, 30, true) << "22 07 00 00";
         QTest::newRow("stop keeps the acceleration") << analogSpeed(7, 0, false, 30, false) << "22 07 00 1E";
         QTest::newRow("block 127 reverse at 20") << analogSpeed(127, 20, false, 127, false) << "22 7F 14 7F";
         QTest::newRow("light on") << light(3, true) << "20 03 10";
@@ -99,25 +97,23 @@ private slots:
         QTest::addColumn<QString>("expected");
         const DccAddress three{3, false};
         const DccAddress thousand{1000, true};
-        QTest::newRow("28 steps: block 10, address 3, forward at 14") << dccSpeed28(10, three, 14, true, false)
-                                                                      << "28 0A 6E 03";
+        QTest::newRow("28 steps: block 10, address 3, forward at 14")
+            << dccSpeed28(10, three, 14, true, false) << "28 0A 6E 03";
         QTest::newRow("28 steps: emergency stop forward") << dccSpeed28(10, three, 14, true, true) << "28 0A 7F 03";
         QTest::newRow("28 steps: emergency stop reverse") << dccSpeed28(10, three, 14, false, true) << "28 0A 5F 03";
         QTest::newRow("28 steps: reverse at 14") << dccSpeed28(10, three, 14, false, false) << "28 0A 4E 03";
-        QTest::newRow("28 steps: long address 1000") << dccSpeed28(10, thousand, 28, true, false)
-                                                     << "28 0A 7C 68 07";
+        QTest::newRow("28 steps: long address 1000") << dccSpeed28(10, thousand, 28, true, false) << "28 0A 7C 68 07";
         QTest::newRow("126 steps: block 130, address 1000 long, reverse at 100")
             << dccSpeed126(130, thousand, 100, false, false) << "2D 02 00 64 68 07";
-        QTest::newRow("126 steps: emergency stop") << dccSpeed126(130, thousand, 100, false, true)
-                                                   << "2D 02 00 7F 68 07";
-        QTest::newRow("126 steps: short address, forward at 126") << dccSpeed126(0, three, 126, true, false)
-                                                                  << "2C 00 01 7E 03";
-        QTest::newRow("short form given 127") << dccSpeed28(1, DccAddress{127, false}, 0, true, false)
-                                              << "28 01 60 7F";
-        QTest::newRow("long form of a short address") << dccSpeed28(1, DccAddress{100, true}, 0, true, false)
-                                                      << "28 01 60 64 00";
-        QTest::newRow("highest long address") << dccSpeed126(255, DccAddress{10239, true}, 0, true, false)
-                                              << "2D 7F 01 00 7F 4F";
+        QTest::newRow("126 steps: emergency stop")
+            << dccSpeed126(130, thousand, 100, false, true) << "2D 02 00 7F 68 07";
+        QTest::newRow("126 steps: short address, forward at 126")
+            << dccSpeed126(0, three, 126, true, false) << "2C 00 01 7E 03";
+        QTest::newRow("short form given 127") << dccSpeed28(1, DccAddress{127, false}, 0, true, false) << "28 01 60 7F";
+        QTest::newRow("long form of a short address")
+            << dccSpeed28(1, DccAddress{100, true}, 0, true, false) << "28 01 60 64 00";
+        QTest::newRow("highest long address")
+            << dccSpeed126(255, DccAddress{10239, true}, 0, true, false) << "2D 7F 01 00 7F 4F";
     }
     void dccSpeedCommands()
     {
@@ -132,12 +128,12 @@ private slots:
         QTest::addColumn<Queue::QuorelMessage>("msg");
         QTest::addColumn<QString>("expected");
         const DccAddress three{3, false};
-        QTest::newRow("light, F2 and F3") << dccFunctions(10, three, FunctionGroup::F0toF4, functions({0, 2, 3}))
-                                          << "28 0A 16 03";
+        QTest::newRow("light, F2 and F3")
+            << dccFunctions(10, three, FunctionGroup::F0toF4, functions({0, 2, 3})) << "28 0A 16 03";
         QTest::newRow("F1 to F4 without the light")
             << dccFunctions(10, three, FunctionGroup::F0toF4, functions({1, 2, 3, 4})) << "28 0A 0F 03";
-        QTest::newRow("F5 to F8 all off") << dccFunctions(10, three, FunctionGroup::F5toF8, functions({0, 4, 9}))
-                                          << "28 0A 30 03";
+        QTest::newRow("F5 to F8 all off")
+            << dccFunctions(10, three, FunctionGroup::F5toF8, functions({0, 4, 9})) << "28 0A 30 03";
         QTest::newRow("F5 and F8") << dccFunctions(10, three, FunctionGroup::F5toF8, functions({5, 8}))
                                    << "28 0A 39 03";
         QTest::newRow("F9 and F12") << dccFunctions(10, three, FunctionGroup::F9toF12, functions({9, 12}))
@@ -190,8 +186,8 @@ private slots:
     // seven-bit bytes, and names the block and the address it was given.
     void everyAddressAndBlock_givesWellFormedCommands()
     {
-        const FunctionStates allOn = functions({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                                15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28});
+        const FunctionStates allOn = functions(
+            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28});
         for (int block : {0, 1, 127, 128, 200, 255}) {
             for (int64_t a = MinAddress; a <= MaxAddress; ++a) {
                 for (bool longForm : {false, true}) {
@@ -215,7 +211,8 @@ private slots:
                     for (const Case &c : cases) {
                         const Queue::QuorelMessage &m = c.msg;
                         if (m.Length != c.length || !wellFormed(m))
-                            QFAIL(qPrintable(QStringLiteral("block %1 address %2: %3").arg(block).arg(a).arg(bytes(m))));
+                            QFAIL(
+                                qPrintable(QStringLiteral("block %1 address %2: %3").arg(block).arg(a).arg(bytes(m))));
                         const int first = longForm ? m.Length - 2 : m.Length - 1;
                         const int64_t sentAddress = m.Data(first) + (longForm ? 128 * m.Data(first + 1) : 0);
                         QCOMPARE(sentAddress, a);
@@ -254,8 +251,8 @@ private slots:
 
     void addressField_data()
     {
-        QTest::addColumn<QStringList>("texts");   // typed one after the other, from address 3
-        QTest::addColumn<bool>("userTicked");     // the user ticked "Long address" before typing
+        QTest::addColumn<QStringList>("texts"); // typed one after the other, from address 3
+        QTest::addColumn<bool>("userTicked");   // the user ticked "Long address" before typing
         QTest::addColumn<qint64>("decoder");
         QTest::addColumn<bool>("longAddress");
         QTest::newRow("above 127 ticks the box") << QStringList{"1", "12", "128"} << false << qint64(128) << true;

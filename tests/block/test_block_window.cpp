@@ -49,7 +49,7 @@ private slots:
     // Analogue driving: what the page sends and what the actual-speed label shows.
     void analogue_data()
     {
-        QTest::addColumn<QStringList>("setup");   // what is queued here is not looked at
+        QTest::addColumn<QStringList>("setup"); // what is queued here is not looked at
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("label");
@@ -65,29 +65,28 @@ private slots:
             << QStringList{"22 01 00 1E"} << "-20";
         QTest::newRow("direction at standstill with acceleration shows at once")
             << QStringList{"block 1", "accel 10"} << QStringList{"forward"} << QStringList{"22 01 00 0A"} << "-0";
-        QTest::newRow("and back to forward")
-            << QStringList{"block 1", "accel 10", "forward"} << QStringList{"forward"} << QStringList{"22 01 40 0A"}
-            << "0";
+        QTest::newRow("and back to forward") << QStringList{"block 1", "accel 10", "forward"} << QStringList{"forward"}
+                                             << QStringList{"22 01 40 0A"} << "0";
         QTest::newRow("direction while moving with acceleration: label waits")
             << QStringList{"block 1", "accel 10", "slider 30", "report 0x5E"} << QStringList{"forward"}
             << QStringList{"22 01 1E 0A"} << "30";
-        QTest::newRow("light on and off") << QStringList{"block 3"} << QStringList{"light", "light"}
-                                          << QStringList{"20 03 10", "20 03 00"} << "0";
+        QTest::newRow("light on and off")
+            << QStringList{"block 3"} << QStringList{"light", "light"} << QStringList{"20 03 10", "20 03 00"} << "0";
         QTest::newRow("kickstart 63 on block 128")
             << QStringList{"block 128", "kick 63"} << QStringList{"kickstart"} << QStringList{"3D 00 3F"} << "0";
         QTest::newRow("kickstart typed 99 sends 63")
             << QStringList{"block 1", "kick 99"} << QStringList{"kickstart"} << QStringList{"3C 01 3F"} << "0";
-        QTest::newRow("clear block 255") << QStringList{"block 255"} << QStringList{"clear"}
-                                         << QStringList{"3F 7F 12"} << "0";
+        QTest::newRow("clear block 255") << QStringList{"block 255"} << QStringList{"clear"} << QStringList{"3F 7F 12"}
+                                         << "0";
         QTest::newRow("typing acceleration or kickstart sends nothing")
             << QStringList{"block 1"} << QStringList{"accel 50", "kick 10"} << QStringList{} << "0";
         QTest::newRow("Stop with the slider already at 0 still sends")
             << QStringList{"block 4", "accel 30"} << QStringList{"stop"} << QStringList{"22 04 40 1E"} << "0";
         QTest::newRow("E-Stop with the slider already at 0 still sends, without acceleration")
-            << QStringList{"block 4", "accel 30", "report 0x4A"} << QStringList{"estop"}
-            << QStringList{"22 04 40 00"} << "0";
-        QTest::newRow("reports write the label") << QStringList{"block 1"} << QStringList{"report 0x45"}
-                                                 << QStringList{} << "5";
+            << QStringList{"block 4", "accel 30", "report 0x4A"} << QStringList{"estop"} << QStringList{"22 04 40 00"}
+            << "0";
+        QTest::newRow("reports write the label")
+            << QStringList{"block 1"} << QStringList{"report 0x45"} << QStringList{} << "5";
     }
     void analogue()
     {
@@ -114,28 +113,27 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("block 10, address 3, 28 steps, forward at 14")
             << QStringList{"block 10"} << QStringList{"dslider 14"} << QStringList{"28 0A 6E 03"};
-        QTest::newRow("E-Stop from there") << QStringList{"block 10", "dslider 14"} << QStringList{"destop"}
-                                           << QStringList{"28 0A 7F 03"};
-        QTest::newRow("E-Stop in reverse") << QStringList{"block 10", "dslider 14", "dforward"}
-                                           << QStringList{"destop"} << QStringList{"28 0A 5F 03"};
+        QTest::newRow("E-Stop from there")
+            << QStringList{"block 10", "dslider 14"} << QStringList{"destop"} << QStringList{"28 0A 7F 03"};
+        QTest::newRow("E-Stop in reverse")
+            << QStringList{"block 10", "dslider 14", "dforward"} << QStringList{"destop"} << QStringList{"28 0A 5F 03"};
         QTest::newRow("Stop") << QStringList{"block 10", "dslider 14"} << QStringList{"dstop"}
                               << QStringList{"28 0A 60 03"};
         QTest::newRow("block 130, address 1000, 126 steps at 100, reversing, then E-Stop")
             << QStringList{"block 130", "address 1000", "126", "dslider 100"} << QStringList{"dforward", "destop"}
             << QStringList{"2D 02 00 64 68 07", "2D 02 00 7F 68 07"};
-        QTest::newRow("Stop at 0 still sends") << QStringList{"block 10"} << QStringList{"dstop"}
-                                               << QStringList{"28 0A 60 03"};
-        QTest::newRow("E-Stop at 0 in 126 steps still sends") << QStringList{"block 10", "126"}
-                                                              << QStringList{"destop"}
-                                                              << QStringList{"2C 0A 01 7F 03"};
+        QTest::newRow("Stop at 0 still sends")
+            << QStringList{"block 10"} << QStringList{"dstop"} << QStringList{"28 0A 60 03"};
+        QTest::newRow("E-Stop at 0 in 126 steps still sends")
+            << QStringList{"block 10", "126"} << QStringList{"destop"} << QStringList{"2C 0A 01 7F 03"};
         QTest::newRow("ticking 126 steps at 28 sends one command at 126")
             << QStringList{"block 10", "dslider 28"} << QStringList{"126"} << QStringList{"2C 0A 01 7E 03"};
         QTest::newRow("unticking 126 steps at 125 sends one command at 27")
             << QStringList{"block 10", "126", "dslider 125"} << QStringList{"126"} << QStringList{"28 0A 7B 03"};
         QTest::newRow("switching the steps at 0 sends nothing")
             << QStringList{"block 10"} << QStringList{"126", "126"} << QStringList{};
-        QTest::newRow("light, F2, then F3") << QStringList{"block 10", "f 0", "f 2"} << QStringList{"f 3"}
-                                            << QStringList{"28 0A 16 03"};
+        QTest::newRow("light, F2, then F3")
+            << QStringList{"block 10", "f 0", "f 2"} << QStringList{"f 3"} << QStringList{"28 0A 16 03"};
         QTest::newRow("F9 and F12") << QStringList{"block 10", "f 9"} << QStringList{"f 12"}
                                     << QStringList{"28 0A 29 03"};
         QTest::newRow("F5 on and off") << QStringList{"block 10"} << QStringList{"f 5", "f 5"}
@@ -147,9 +145,8 @@ private slots:
         QTest::newRow("a long form the user chose stays for a short address")
             << QStringList{"block 10", "address 50", "long", "address 100"} << QStringList{"f 1", "dslider 1"}
             << QStringList{"28 0A 01 64 00", "28 0A 61 64 00"};
-        QTest::newRow("back to a short address: short form")
-            << QStringList{"block 10", "address 128", "address 127"} << QStringList{"f 1"}
-            << QStringList{"28 0A 01 7F"};
+        QTest::newRow("back to a short address: short form") << QStringList{"block 10", "address 128", "address 127"}
+                                                             << QStringList{"f 1"} << QStringList{"28 0A 01 7F"};
         QTest::newRow("address, long form and steps send nothing themselves")
             << QStringList{"block 10"} << QStringList{"address 300", "long", "126", "more"} << QStringList{};
         QTest::newRow("address text that is no number drives address 1")
@@ -167,6 +164,24 @@ private slots:
         run(*w, actions);
         QCOMPARE(drain(rig.w.TXQ), sent);
         QVERIFY(!w->Estop);
+    }
+
+    // An arrow key moves a speed slider by one and sends; dragging sends once, on release.
+    void sliders_sendOnKeyStepsAndOnRelease()
+    {
+        Connected rig;
+        auto w = rig.window();
+        w->SetBlock(2);
+        QTest::keyClick(w->sliderAnalogSpeed, Qt::Key_Right);
+        QCOMPARE(w->sliderAnalogSpeed->value(), 1);
+        QCOMPARE(drain(rig.w.TXQ), QStringList{"22 02 41 00"});
+
+        w->sliderDCCspeed->setSliderDown(true);
+        for (int position : {3, 8, 12})
+            w->sliderDCCspeed->setSliderPosition(position);
+        QVERIFY(drain(rig.w.TXQ).isEmpty());
+        w->sliderDCCspeed->setSliderDown(false);
+        QCOMPARE(drain(rig.w.TXQ), QStringList{"28 02 6C 03"});
     }
 
     void unticking126_leavesTheSliderOnItsConvertedStep()
@@ -205,19 +220,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("stored");
         QTest::addColumn<QString>("shownAfterLeaving");
-        QTest::newRow("acceleration abc") << "accel" << "abc" << qint64(0) << "0";
-        QTest::newRow("acceleration 200") << "accel" << "200" << qint64(127) << "127";
-        QTest::newRow("acceleration 12.9") << "accel" << "12.9" << qint64(12) << "12";
-        QTest::newRow("acceleration -5") << "accel" << "-5" << qint64(0) << "0";
-        QTest::newRow("acceleration empty") << "accel" << "" << qint64(0) << "0";
-        QTest::newRow("kickstart 99") << "kick" << "99" << qint64(63) << "63";
-        QTest::newRow("kickstart 1e9") << "kick" << "1e9" << qint64(63) << "63";
-        QTest::newRow("address abc") << "address" << "abc" << qint64(1) << "1";
-        QTest::newRow("address 20000") << "address" << "20000" << qint64(10239) << "10239";
-        QTest::newRow("address 0") << "address" << "0" << qint64(1) << "1";
+        QTest::newRow("acceleration abc") << "accel"
+                                          << "abc" << qint64(0) << "0";
+        QTest::newRow("acceleration 200") << "accel"
+                                          << "200" << qint64(127) << "127";
+        QTest::newRow("acceleration 12.9") << "accel"
+                                           << "12.9" << qint64(12) << "12";
+        QTest::newRow("acceleration -5") << "accel"
+                                         << "-5" << qint64(0) << "0";
+        QTest::newRow("acceleration empty") << "accel"
+                                            << "" << qint64(0) << "0";
+        QTest::newRow("kickstart 99") << "kick"
+                                      << "99" << qint64(63) << "63";
+        QTest::newRow("kickstart 1e9") << "kick"
+                                       << "1e9" << qint64(63) << "63";
+        QTest::newRow("address abc") << "address"
+                                     << "abc" << qint64(1) << "1";
+        QTest::newRow("address 20000") << "address"
+                                       << "20000" << qint64(10239) << "10239";
+        QTest::newRow("address 0") << "address"
+                                   << "0" << qint64(1) << "1";
         // A number beyond the 64-bit range counts as the smallest one, as in every number field.
-        QTest::newRow("address 99999999999999999999999") << "address" << "99999999999999999999999"
-                                                         << qint64(1) << "1";
+        QTest::newRow("address 99999999999999999999999") << "address"
+                                                         << "99999999999999999999999" << qint64(1) << "1";
     }
     void numberFields()
     {
@@ -228,10 +253,10 @@ private slots:
         Connected rig;
         auto w = rig.window();
         blockscript::step(*w, field + QLatin1Char(' ') + text);
-        QLineEdit *edit = field == QLatin1String("accel") ? w->textAcceleration
+        QLineEdit *edit = field == QLatin1String("accel")  ? w->textAcceleration
                           : field == QLatin1String("kick") ? w->textKickstart
                                                            : w->textDCCdecoder;
-        const qint64 value = field == QLatin1String("accel") ? w->Acceleration
+        const qint64 value = field == QLatin1String("accel")  ? w->Acceleration
                              : field == QLatin1String("kick") ? w->Kickstart
                                                               : w->Decoder;
         QCOMPARE(value, stored);
@@ -248,17 +273,28 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("result");
         QTest::addColumn<qint64>("stored");
-        QTest::newRow("acceleration up at 127") << "accel" << "127" << true << "127" << qint64(127);
-        QTest::newRow("acceleration down at 0") << "accel" << "0" << false << "0" << qint64(0);
-        QTest::newRow("acceleration up on abc") << "accel" << "abc" << true << "1" << qint64(1);
-        QTest::newRow("acceleration down on abc") << "accel" << "abc" << false << "0" << qint64(0);
-        QTest::newRow("acceleration down on 200") << "accel" << "200" << false << "127" << qint64(127);
-        QTest::newRow("acceleration up on -5") << "accel" << "-5" << true << "0" << qint64(0);
-        QTest::newRow("kickstart up at 63") << "kick" << "63" << true << "63" << qint64(63);
-        QTest::newRow("kickstart up at 62") << "kick" << "62" << true << "63" << qint64(63);
-        QTest::newRow("address up at 10239") << "address" << "10239" << true << "10239" << qint64(10239);
-        QTest::newRow("address down at 1") << "address" << "1" << false << "1" << qint64(1);
-        QTest::newRow("address up at 127 goes long") << "address" << "127" << true << "128" << qint64(128);
+        QTest::newRow("acceleration up at 127") << "accel"
+                                                << "127" << true << "127" << qint64(127);
+        QTest::newRow("acceleration down at 0") << "accel"
+                                                << "0" << false << "0" << qint64(0);
+        QTest::newRow("acceleration up on abc") << "accel"
+                                                << "abc" << true << "1" << qint64(1);
+        QTest::newRow("acceleration down on abc") << "accel"
+                                                  << "abc" << false << "0" << qint64(0);
+        QTest::newRow("acceleration down on 200") << "accel"
+                                                  << "200" << false << "127" << qint64(127);
+        QTest::newRow("acceleration up on -5") << "accel"
+                                               << "-5" << true << "0" << qint64(0);
+        QTest::newRow("kickstart up at 63") << "kick"
+                                            << "63" << true << "63" << qint64(63);
+        QTest::newRow("kickstart up at 62") << "kick"
+                                            << "62" << true << "63" << qint64(63);
+        QTest::newRow("address up at 10239") << "address"
+                                             << "10239" << true << "10239" << qint64(10239);
+        QTest::newRow("address down at 1") << "address"
+                                           << "1" << false << "1" << qint64(1);
+        QTest::newRow("address up at 127 goes long") << "address"
+                                                     << "127" << true << "128" << qint64(128);
     }
     void arrows()
     {
@@ -270,15 +306,15 @@ private slots:
         Connected rig;
         auto w = rig.window();
         blockscript::step(*w, field + QLatin1Char(' ') + text);
-        UpDown *arrows = field == QLatin1String("accel") ? w->updownAcceleration
+        UpDown *arrows = field == QLatin1String("accel")  ? w->updownAcceleration
                          : field == QLatin1String("kick") ? w->updownKickstart
                                                           : w->updownDCCdecoder;
-        QLineEdit *edit = field == QLatin1String("accel") ? w->textAcceleration
+        QLineEdit *edit = field == QLatin1String("accel")  ? w->textAcceleration
                           : field == QLatin1String("kick") ? w->textKickstart
                                                            : w->textDCCdecoder;
         (up ? arrows->upButton() : arrows->downButton())->click();
         QCOMPARE(edit->text(), result);
-        const qint64 value = field == QLatin1String("accel") ? w->Acceleration
+        const qint64 value = field == QLatin1String("accel")  ? w->Acceleration
                              : field == QLatin1String("kick") ? w->Kickstart
                                                               : w->Decoder;
         QCOMPARE(value, stored);
@@ -488,14 +524,15 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Analog") << 0
-                                << QStringList{"sliderAnalogSpeed", "buttonStop(0)", "checkPositive",
-                                               "textAcceleration",  "buttonStop(1)", "checkLight",
-                                               "textKickstart",     "buttonKickstart"};
+        QTest::newRow("Analog") << 0 << QStringList{"sliderAnalogSpeed", "buttonStop(0)",  "checkPositive",
+                                                    "textAcceleration",  "buttonStop(1)",  "checkLight",
+                                                    "textKickstart",     "buttonKickstart"};
         QStringList dcc{"sliderDCCspeed", "textDCCdecoder", "checkForward", "checkLongDCCaddress", "buttonDCCstop(0)"};
         for (int n = 0; n <= 28; ++n)
             dcc << QStringLiteral("checkFunction(%1)").arg(n);
-        dcc << "buttonDCCstop(1)" << "check126speedsteps" << "checkMore";
+        dcc << "buttonDCCstop(1)"
+            << "check126speedsteps"
+            << "checkMore";
         for (int n = 29; n <= 60; ++n)
             dcc << QStringLiteral("checkFunction(%1)").arg(n);
         QTest::newRow("DCC") << 1 << dcc;

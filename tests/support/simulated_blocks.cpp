@@ -18,8 +18,8 @@ SimulatedBlocks::SimulatedBlocks(SimulatedUnit &unit) : m_unit(unit)
 
 Queue::QuorelMessage SimulatedBlocks::speedReport(int block, int code)
 {
-    return makeMessage({static_cast<uint8_t>(0x22 + block / 128), static_cast<uint8_t>(block % 128),
-                        static_cast<uint8_t>(code)});
+    return makeMessage(
+        {static_cast<uint8_t>(0x22 + block / 128), static_cast<uint8_t>(block % 128), static_cast<uint8_t>(code)});
 }
 
 bool SimulatedBlocks::isBlockCommand(const Queue::QuorelMessage &msg)
