@@ -8,10 +8,13 @@
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
 //   kvd PAGE    opens the configurator of decoder 1 from the Control page on page PAGE (1..6)
+//   block N P   opens the block-control window of block N on page P: analog, dcc, or more
+//               (DCC with "More functions" ticked)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
 #include "carconfig/window_car_configurator.h"
+#include "control/block_window.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/nf58_page.h"
@@ -23,6 +26,7 @@
 #include "ui/mark_button.h"
 #include "ui/tab_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +116,15 @@ int main(int argc, char **argv)
             main->buttonOpenCarConfigurator_Action();
             auto *kvd = static_cast<windowCarConfigurator *>(main->CarConfiguratorWindow[size_t(main->Car)].data());
             kvd->tabGroups->setCurrentIndex(args[++i].toInt() - 1);
+        } else if (args[i] == QLatin1String("block") && i + 2 < args.size()) {
+            main->Block = static_cast<uint8_t>(args[++i].toInt());
+            main->buttonOpenBlockControl_Action();
+            auto *w = qobject_cast<windowBlockControl *>(main->BlockControlWindow[main->Block].data());
+            const QString page = args[++i];
+            if (page != QLatin1String("analog"))
+                w->tabpanelBlockControl->setCurrentIndex(1);
+            if (page == QLatin1String("more"))
+                w->checkMore->setChecked(true);
         }
     }
     return app.exec();

@@ -56,6 +56,8 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_controlPage = std::make_unique<ControlPage>(*this);
     connect(m_controlPage->buttonOpenCarConfigurator, &QPushButton::clicked, this,
             &windowMain::buttonOpenCarConfigurator_Action);
+    connect(m_controlPage->buttonOpenBlockControl, &QPushButton::clicked, this,
+            &windowMain::buttonOpenBlockControl_Action);
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);

@@ -97,6 +97,8 @@ public:
     std::array<QPointer<QWidget>, 4097> CarConfiguratorWindow;
     // "Open KVD Configurator": opens or brings forward the configurator of decoder Car.
     void buttonOpenCarConfigurator_Action();
+    // "Open Block Control": opens the window of the block in the Block field, or shows it again.
+    void buttonOpenBlockControl_Action();
 
     // Page state.
     QColor DefaultBackground;
