@@ -7,11 +7,13 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   modules     ticks the Control page's "Module select" boxes and "eXtended Address"
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/control_page.h"
 #include "mainwindow/nf58_page.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/wq_page.h"
@@ -21,6 +23,7 @@
 #include "ui/mark_button.h"
 #include "ui/tab_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,6 +109,11 @@ int main(int argc, char **argv)
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("modules")) {
+            ControlPage &control = main->controlPage();
+            for (QCheckBox *box : {control.checkJTmoduleselect, control.checkNFmoduleselect,
+                                   control.checkGYextendedaddress})
+                box->setChecked(true);
         }
     }
     return app.exec();

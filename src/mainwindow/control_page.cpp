@@ -78,6 +78,7 @@ ControlPage::ControlPage(windowMain &main) : m_main(main)
     buildCommandAreas(page);
     setKeyboardOrder();
     bindNumberFields();
+    bindCommands();
 }
 
 void ControlPage::buildUpperPart(QWidget *page)
