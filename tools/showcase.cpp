@@ -7,6 +7,7 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   car N       opens the car control window of decoder N (further ones below the first)
 //   modules     ticks the Control page's "Module select" boxes and "eXtended Address"
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
@@ -109,6 +110,12 @@ int main(int argc, char **argv)
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("car") && i + 1 < args.size()) {
+            static int shown = 0;
+            main->controlPage().textCar->setText(args[++i]);
+            main->controlPage().buttonOpenCarControl->click();
+            QWidget *car = main->CarControlWindow[size_t(main->Car)];
+            car->move(car->x(), car->y() + shown++ * (car->frameGeometry().height() + 40));
         } else if (args[i] == QLatin1String("modules")) {
             ControlPage &control = main->controlPage();
             for (QCheckBox *box : {control.checkJTmoduleselect, control.checkNFmoduleselect,

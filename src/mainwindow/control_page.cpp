@@ -79,6 +79,7 @@ ControlPage::ControlPage(windowMain &main) : m_main(main)
     setKeyboardOrder();
     bindNumberFields();
     bindCommands();
+    bindOpeners();
 }
 
 void ControlPage::buildUpperPart(QWidget *page)

@@ -116,6 +116,9 @@ public:
     void checkNFmoduleselect_Action();
     void checkGYextendedaddress_Action();
 
+    // The window openers: the window for the number in the field, created when none is open.
+    void buttonOpenCarControl_Action();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -134,6 +137,7 @@ private:
     void setKeyboardOrder();
     void bindNumberFields();
     void bindCommands();
+    void bindOpeners();
     void queue(const Queue::QuorelMessage &msg);
 
     controlfields::BoundSwitches switches() const;

@@ -35,6 +35,36 @@ bool moduleCommand(const Queue::QuorelMessage &r, QStringList &outputs)
     return false;
 }
 
+// Commands to a car decoder: D0 = 5, 6 or 7, the decoder number high seven bits first.
+bool decoderCommand(const Queue::QuorelMessage &r, QStringList &decoders)
+{
+    const int len = r.Length;
+    const int d0 = r.Data(0);
+    if (len < 3 || d0 < 0x05 || d0 > 0x07)
+        return false;
+    const QString decoder = QStringLiteral("decoder %1 ").arg(r.Data(1) * 128 + r.Data(2));
+    if (d0 == 0x05 && len == 3) {
+        decoders << decoder + QStringLiteral("released");
+        return true;
+    }
+    if (d0 == 0x06 && len == 5) {
+        decoders << decoder + QStringLiteral("speed code %1 acceleration %2").arg(n(r.Data(3)), n(r.Data(4)));
+        return true;
+    }
+    if (d0 == 0x07 && len == 5) {
+        static const char *const names[8] = {"Light", "Brake", "Left", "Right", "F1", "F2", "F3", "F4"};
+        const int mask = (r.Data(3) & 15) + (r.Data(4) & 15) * 16;
+        QStringList on;
+        for (int k = 0; k < 8; ++k) {
+            if (mask & (1 << k))
+                on << QString::fromLatin1(names[k]);
+        }
+        decoders << decoder + QStringLiteral("functions ") + (on.isEmpty() ? QStringLiteral("none") : on.join(' '));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SimulatedControl::take(const Queue::QuorelMessage &r)
@@ -43,6 +73,8 @@ bool SimulatedControl::take(const Queue::QuorelMessage &r)
     if (len == 0)
         return false;
     const int d0 = r.Data(0);
+    if (decoderCommand(r, decoders))
+        return true;
     if (len == 3 && d0 == 0x01 && r.Data(1) == 0x01) {
         outputs << QStringLiteral("HFI level %1").arg(r.Data(2));
         return true;

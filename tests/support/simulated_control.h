@@ -12,8 +12,12 @@
 //   "JT58 output 300 instruction 5 parameter 9", "JT58 module 3 output 17 instruction 5 parameter 9"
 //   "NF58 device 200 thrown", "NF58 module 11 device 5 straight"
 //   "GY58 module 5 pin 12 aspect 3", "GYX module 50 pin 12 aspect 3"
+// Commands to KVD car decoders are recorded the same way, apart:
+//   "decoder 300 speed code 21 acceleration 3", "decoder 1 functions Light F3",
+//   "decoder 1 functions none", "decoder 4095 released"
 struct SimulatedControl {
     QStringList outputs;
+    QStringList decoders;
 
     // Records the request when it is one of these commands; false for any other request.
     bool take(const Queue::QuorelMessage &request);

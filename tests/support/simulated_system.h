@@ -28,7 +28,7 @@ struct SimulatedSystem {
     std::map<int, Module> gy;        // GY58 modules 0..31
     std::map<int, Module> gyx;       // GYX modules 0..95
 
-    // The Control page's commands the system received, in plain words.
+    // The Control page's and the car decoders' commands the system received, in plain words.
     mutable SimulatedControl control;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
