@@ -18,8 +18,7 @@ template <std::size_t N> using Registry = std::array<QPointer<QWidget>, N>;
 // Shows the window registered at n. When the entry is empty, a new window W is created
 // (deleted again once closed), stored at n and given n through setNumber; an open window is
 // only shown again, keeping all its state. Numbers outside the registry open nothing.
-template <class W, std::size_t N>
-W *open(Registry<N> &entries, int64_t n, void (W::*setNumber)(int64_t))
+template <class W, std::size_t N> W *open(Registry<N> &entries, int64_t n, void (W::*setNumber)(int64_t))
 {
     if (n < 0 || n >= static_cast<int64_t>(N) - 1)
         return nullptr;

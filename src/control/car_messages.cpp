@@ -29,8 +29,8 @@ int speedCode(int slider, bool thirtySteps)
 Queue::QuorelMessage speed(int64_t decoder, int code, int acceleration)
 {
     const int64_t d = decoderNumber(decoder);
-    return makeMessage({0x06, byte(d / 128), byte(d % 128), byte(std::clamp(code, 0, 31)),
-                        byte(std::clamp(acceleration, 0, 7))});
+    return makeMessage(
+        {0x06, byte(d / 128), byte(d % 128), byte(std::clamp(code, 0, 31)), byte(std::clamp(acceleration, 0, 7))});
 }
 
 Queue::QuorelMessage functions(int64_t decoder, int mask)

@@ -33,7 +33,7 @@ public:
     QLineEdit *textAcceleration;
     UpDown *updownAcceleration;
     QLabel *labelAcceleration;
-    std::array<QPushButton *, 2> buttonStop; // 0 "Stop", 1 "E-Stop"
+    std::array<QPushButton *, 2> buttonStop;  // 0 "Stop", 1 "E-Stop"
     std::array<QCheckBox *, 8> checkFunction; // "Light", "Brake", "Left", "Right", "F1".."F4"
     QCheckBox *check30steps;
     QPushButton *buttonRemoveCar;

@@ -37,7 +37,8 @@ Queue::QuorelMessage unlink(bool up, bool clearUnlinked, int64_t targetBlock)
 {
     const int64_t target = within(targetBlock, 255);
     // D2: bit 1 clears the unlinked blocks, bit 2 unlinks upwards.
-    return makeMessage({byte(0x38 + target / 128), byte(target % 128), byte((up ? 4 : 0) + (clearUnlinked ? 2 : 0)), 0});
+    return makeMessage(
+        {byte(0x38 + target / 128), byte(target % 128), byte((up ? 4 : 0) + (clearUnlinked ? 2 : 0)), 0});
 }
 
 Queue::QuorelMessage jt58(bool moduleSelect, int64_t module, int64_t output, int64_t instruction, int64_t parameter)

@@ -173,13 +173,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("12") << "12" << "7";
-        QTest::newRow("letters") << "ab" << "0";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("3.7") << "3.7" << "3";
-        QTest::newRow("-2") << "-2" << "0";
-        QTest::newRow("5") << "5" << "5";
-        QTest::newRow("huge") << "99999999999999999999999" << "0";
+        QTest::newRow("12") << "12"
+                            << "7";
+        QTest::newRow("letters") << "ab"
+                                 << "0";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("3.7") << "3.7"
+                             << "3";
+        QTest::newRow("-2") << "-2"
+                            << "0";
+        QTest::newRow("5") << "5"
+                           << "5";
+        QTest::newRow("huge") << "99999999999999999999999"
+                              << "0";
     }
     void acceleration_isClampedAtOnce()
     {
@@ -244,13 +251,12 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("tick at 7") << false << 7 << 14 << 30 << QStringList{};
         QTest::newRow("untick at 14") << true << 14 << 7 << 15 << QStringList{};
-        QTest::newRow("untick at 13 sends the rounded speed once") << true << 13 << 7 << 15
-                                                                    << QStringList{"06 00 01 17 00"};
+        QTest::newRow("untick at 13 sends the rounded speed once")
+            << true << 13 << 7 << 15 << QStringList{"06 00 01 17 00"};
         // Lowering the scale first would clamp 17 to 15 and send full speed for a moment.
-        QTest::newRow("untick at 17 sends only the rounded speed") << true << 17 << 9 << 15
-                                                                   << QStringList{"06 00 01 19 00"};
-        QTest::newRow("untick at 29 sends full speed once") << true << 29 << 15 << 15
-                                                             << QStringList{"06 00 01 1F 00"};
+        QTest::newRow("untick at 17 sends only the rounded speed")
+            << true << 17 << 9 << 15 << QStringList{"06 00 01 19 00"};
+        QTest::newRow("untick at 29 sends full speed once") << true << 29 << 15 << 15 << QStringList{"06 00 01 1F 00"};
         QTest::newRow("untick at 1") << true << 1 << 1 << 15 << QStringList{"06 00 01 11 00"};
     }
     void thirtySteps_switchKeepsOrRoundsTheSpeed()
@@ -412,11 +418,8 @@ private slots:
         car->buttonStop[1]->click();
         car->close();
         const QStringList expected{
-            "decoder 300 speed code 21 acceleration 3",
-            "decoder 300 functions Light",
-            "decoder 300 functions Light F3",
-            "decoder 300 speed code 0 acceleration 0",
-            "decoder 300 released",
+            "decoder 300 speed code 21 acceleration 3", "decoder 300 functions Light", "decoder 300 functions Light F3",
+            "decoder 300 speed code 0 acceleration 0",  "decoder 300 released",
         };
         QVERIFY(QTest::qWaitFor([&] { return system.control.decoders.size() >= expected.size(); }, 5000));
         QCOMPARE(system.control.decoders, expected);

@@ -13,7 +13,9 @@ QString bytesOf(const Queue::QuorelMessage &m)
     QByteArray data;
     for (int i = 0; i < m.Length; ++i)
         data.append(static_cast<char>(m.Data(i)));
-    return QStringLiteral("%1: %2").arg(m.Length, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(data.toHex(' ').toUpper()));
+    return QStringLiteral("%1: %2")
+        .arg(m.Length, 2, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(data.toHex(' ').toUpper()));
 }
 
 // Every data byte behind Length up to D7 is 0, every byte in use is seven bits.
@@ -64,7 +66,8 @@ private slots:
         QTest::addColumn<qint64>("d");
         QTest::addColumn<qint64>("e");
         QTest::addColumn<QString>("bytes");
-        auto row = [](const char *name, Command c, bool mode, qint64 a, qint64 b, qint64 d, qint64 e, const char *bytes) {
+        auto row = [](const char *name, Command c, bool mode, qint64 a, qint64 b, qint64 d, qint64 e,
+                      const char *bytes) {
             QTest::newRow(name) << c << mode << a << b << d << e << QString::fromLatin1(bytes);
         };
         row("HFI level 15", Hfi, false, 15, 0, 0, 0, "03: 01 01 0F");
@@ -151,7 +154,8 @@ private slots:
         QTest::addColumn<qint64>("module");
         QTest::addColumn<qint64>("output");
         QTest::addColumn<bool>("roundTrip"); // whether the module and output split off again
-        auto row = [](const char *name, const char *family, qint64 running, qint64 module, qint64 output, bool roundTrip) {
+        auto row = [](const char *name, const char *family, qint64 running, qint64 module, qint64 output,
+                      bool roundTrip) {
             QTest::newRow(name) << QString::fromLatin1(family) << running << module << output << roundTrip;
         };
         row("JT58 70 = module 2 output 6", "JT58", 70, 2, 6, true);

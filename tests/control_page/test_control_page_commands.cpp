@@ -73,7 +73,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("bytes");
         auto row = [](const char *name, const char *setup, const char *button, const char *bytes) {
-            QTest::newRow(name) << QString::fromLatin1(setup) << QString::fromLatin1(button) << QString::fromLatin1(bytes);
+            QTest::newRow(name) << QString::fromLatin1(setup) << QString::fromLatin1(button)
+                                << QString::fromLatin1(bytes);
         };
         row("HFI level 15", "textHFIlevel=15", "buttonHFIlevel", "01 01 0F");
         row("HFI level typed 99 is 15", "textHFIlevel=99", "buttonHFIlevel", "01 01 0F");
@@ -82,10 +83,10 @@ private slots:
         row("Unlink Down, source ignored", "textSourceBlock=9 textDestinationBlock=255", "buttonUnlink(0)",
             "39 7F 00 00");
         row("Unlink Up clearing", "checkClearUnlinked textDestinationBlock=5", "buttonUnlink(1)", "38 05 06 00");
-        row("JT58 direct", "textJToutput=300 textJTinstruction=5 textJTparameter=9", "buttonJT58send",
-            "1A 2C 05 09");
+        row("JT58 direct", "textJToutput=300 textJTinstruction=5 textJTparameter=9", "buttonJT58send", "1A 2C 05 09");
         row("JT58 parameter typed 100", "textJToutput=1 textJTparameter=100", "buttonJT58send", "18 01 00 64");
-        row("JT58 module select", "checkJTmoduleselect textJTmodule=3 textJToutput=17 textJTinstruction=5 textJTparameter=9",
+        row("JT58 module select",
+            "checkJTmoduleselect textJTmodule=3 textJToutput=17 textJTinstruction=5 textJTparameter=9",
             "buttonJT58send", "00 63 05 11 09");
         row("NF58 direct straight", "textNFoutput=200", "buttonNF58send(0)", "11 48");
         row("NF58 direct thrown", "textNFoutput=200", "buttonNF58send(1)", "15 48");
@@ -137,22 +138,34 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("steps");    // box names, each toggled in turn, with field texts set between
         QTest::addColumn<QString>("expected"); // after each step: the texts of the group's two number fields
-        QTest::newRow("JT58 70 -> module 2 output 6 -> 70")
-            << "textJToutput=70" << "checkJTmoduleselect checkJTmoduleselect" << "2/6 0/70";
+        QTest::newRow("JT58 70 -> module 2 output 6 -> 70") << "textJToutput=70"
+                                                            << "checkJTmoduleselect checkJTmoduleselect"
+                                                            << "2/6 0/70";
         QTest::newRow("JT58 module 20 output 5 merges to 133")
-            << "" << "checkJTmoduleselect textJTmodule=20 textJToutput=5 checkJTmoduleselect" << "0/0 0/133";
-        QTest::newRow("JT58 running 600 typed is 511 -> 15/31")
-            << "textJToutput=600" << "checkJTmoduleselect checkJTmoduleselect" << "15/31 0/511";
-        QTest::newRow("NF58 64 per module: 300 -> 4/44 -> 300")
-            << "chk64 textNFoutput=300" << "checkNFmoduleselect checkNFmoduleselect" << "4/44 0/300";
+            << ""
+            << "checkJTmoduleselect textJTmodule=20 textJToutput=5 checkJTmoduleselect"
+            << "0/0 0/133";
+        QTest::newRow("JT58 running 600 typed is 511 -> 15/31") << "textJToutput=600"
+                                                                << "checkJTmoduleselect checkJTmoduleselect"
+                                                                << "15/31 0/511";
+        QTest::newRow("NF58 64 per module: 300 -> 4/44 -> 300") << "chk64 textNFoutput=300"
+                                                                << "checkNFmoduleselect checkNFmoduleselect"
+                                                                << "4/44 0/300";
         QTest::newRow("NF58 64 per module: module 12 device 10 merges to 266")
-            << "chk64" << "checkNFmoduleselect textNFmodule=12 textNFoutput=10 checkNFmoduleselect" << "0/0 0/266";
-        QTest::newRow("NF58 32 per module: 300 -> 9/12 -> 300")
-            << "textNFoutput=300" << "checkNFmoduleselect checkNFmoduleselect" << "9/12 0/300";
+            << "chk64"
+            << "checkNFmoduleselect textNFmodule=12 textNFoutput=10 checkNFmoduleselect"
+            << "0/0 0/266";
+        QTest::newRow("NF58 32 per module: 300 -> 9/12 -> 300") << "textNFoutput=300"
+                                                                << "checkNFmoduleselect checkNFmoduleselect"
+                                                                << "9/12 0/300";
         QTest::newRow("NF58 32 per module: module 15 device 31 merges to 511")
-            << "" << "checkNFmoduleselect textNFmodule=15 textNFoutput=31 checkNFmoduleselect" << "0/0 0/511";
+            << ""
+            << "checkNFmoduleselect textNFmodule=15 textNFoutput=31 checkNFmoduleselect"
+            << "0/0 0/511";
         QTest::newRow("GY58 extended 60 unticked falls to 31; ticking again keeps 31")
-            << "checkGYextendedaddress textGYmodule=60" << "checkGYextendedaddress checkGYextendedaddress" << "31 31";
+            << "checkGYextendedaddress textGYmodule=60"
+            << "checkGYextendedaddress checkGYextendedaddress"
+            << "31 31";
     }
     void addressingBox_splitsAndMerges()
     {

@@ -94,7 +94,8 @@ bool SimulatedControl::take(const Queue::QuorelMessage &r)
     }
     if (len == 4 && d0 >= 0x18 && d0 <= 0x1B) {
         const int output = (d0 - 0x18) * 128 + r.Data(1);
-        outputs << QStringLiteral("JT58 output %1 instruction %2 parameter %3").arg(n(output), n(r.Data(2)), n(r.Data(3)));
+        outputs
+            << QStringLiteral("JT58 output %1 instruction %2 parameter %3").arg(n(output), n(r.Data(2)), n(r.Data(3)));
         return true;
     }
     if (len == 2 && d0 >= 0x10 && d0 <= 0x17) {
