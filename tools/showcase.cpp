@@ -10,6 +10,8 @@
 //   kvd PAGE    opens the configurator of decoder 1 from the Control page on page PAGE (1..6)
 //   block N P   opens the block-control window of block N on page P: analog, dcc, or more
 //               (DCC with "More functions" ticked)
+//   car N       opens the car control window of decoder N (further ones below the first)
+//   modules     ticks the Control page's "Module select" boxes and "eXtended Address"
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
@@ -17,6 +19,7 @@
 #include "control/block_window.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/control_page.h"
 #include "mainwindow/nf58_page.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/wq_page.h"
@@ -125,6 +128,17 @@ int main(int argc, char **argv)
                 w->tabpanelBlockControl->setCurrentIndex(1);
             if (page == QLatin1String("more"))
                 w->checkMore->setChecked(true);
+        } else if (args[i] == QLatin1String("car") && i + 1 < args.size()) {
+            static int shown = 0;
+            main->controlPage().textCar->setText(args[++i]);
+            main->controlPage().buttonOpenCarControl->click();
+            QWidget *car = main->CarControlWindow[size_t(main->Car)];
+            car->move(car->x(), car->y() + shown++ * (car->frameGeometry().height() + 40));
+        } else if (args[i] == QLatin1String("modules")) {
+            ControlPage &control = main->controlPage();
+            for (QCheckBox *box : {control.checkJTmoduleselect, control.checkNFmoduleselect,
+                                   control.checkGYextendedaddress})
+                box->setChecked(true);
         }
     }
     return app.exec();

@@ -78,6 +78,8 @@ ControlPage::ControlPage(windowMain &main) : m_main(main)
     buildCommandAreas(page);
     setKeyboardOrder();
     bindNumberFields();
+    bindCommands();
+    bindOpeners();
 }
 
 void ControlPage::buildUpperPart(QWidget *page)

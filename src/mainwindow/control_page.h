@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/queue.h"
 #include "mainwindow/control_fields.h"
 
 #include <QObject>
@@ -103,6 +104,21 @@ public:
     QPushButton *buttonGY58send;
     QCheckBox *checkGYextendedaddress;
 
+    // The page's commands. Each send button builds its message, then queues it once the
+    // connection is confirmed; the three boxes switch their group's addressing.
+    void buttonHFIlevel_Action();
+    void buttonLink_Action(int index);
+    void buttonUnlink_Action(int index);
+    void buttonJT58send_Action();
+    void buttonNF58send_Action(int index);
+    void buttonGY58send_Action();
+    void checkJTmoduleselect_Action();
+    void checkNFmoduleselect_Action();
+    void checkGYextendedaddress_Action();
+
+    // The window openers: the window for the number in the field, created when none is open.
+    void buttonOpenCarControl_Action();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -120,6 +136,9 @@ private:
     void buildCommandAreas(QWidget *page);
     void setKeyboardOrder();
     void bindNumberFields();
+    void bindCommands();
+    void bindOpeners();
+    void queue(const Queue::QuorelMessage &msg);
 
     controlfields::BoundSwitches switches() const;
     int64_t property(const NumberField &f) const;

@@ -381,10 +381,15 @@ private slots:
 
         type(p.textGYmodule, QStringLiteral("60"));
         QCOMPARE(int(cw.w->GYmodule), 60);
+        // Unticking brings the module into the normal range; the arrows then run within it.
         p.checkGYextendedaddress->click();
-        p.updownGYmodule->downButton()->click();
         QCOMPARE(p.textGYmodule->text(), QStringLiteral("31"));
         QCOMPARE(int(cw.w->GYmodule), 31);
+        p.updownGYmodule->upButton()->click();
+        QCOMPARE(p.textGYmodule->text(), QStringLiteral("31"));
+        p.updownGYmodule->downButton()->click();
+        QCOMPARE(p.textGYmodule->text(), QStringLiteral("30"));
+        QCOMPARE(int(cw.w->GYmodule), 30);
     }
 
     void contextMenu_doesNotRewriteTheField()

@@ -19,6 +19,8 @@ Queue::QuorelMessage statusReply(Queue::QuorelMessage reply, const std::map<int,
 
 Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r) const
 {
+    if (control.take(r))
+        return {};
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

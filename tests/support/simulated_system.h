@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/queue.h"
+#include "simulated_control.h"
 
 #include <map>
 
@@ -26,6 +27,9 @@ struct SimulatedSystem {
     std::map<int, Module> nf;        // NF58 modules 0..15
     std::map<int, Module> gy;        // GY58 modules 0..31
     std::map<int, Module> gyx;       // GYX modules 0..95
+
+    // The Control page's and the car decoders' commands the system received, in plain words.
+    mutable SimulatedControl control;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
 
