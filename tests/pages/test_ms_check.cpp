@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(reportText(), report);
     }
 
+    void countedAnswers_restartTheCountdown_othersDoNot()
+    {
+        LinkRig rig;
+        prepare(rig.w);
+        rig.w.wq().btnMS[1]->click();
+        for (const Queue::QuorelMessage &ignored : {answer(0, 11, 3), answer(0, 2, 1), answer(4, 15, 0)}) {
+            rig.w.tmrClockCheck.stop();
+            rig.w.ProcessMessage(ignored);
+            QVERIFY(!rig.w.tmrClockCheck.isActive());
+        }
+        for (const Queue::QuorelMessage &counted : {answer(0, 11, 0), answer(35, 15, 2)}) {
+            rig.w.tmrClockCheck.stop();
+            rig.w.ProcessMessage(counted);
+            QVERIFY(rig.w.tmrClockCheck.isActive());
+            QVERIFY(rig.w.tmrClockCheck.isSingleShot());
+        }
+        QCOMPARE(rig.w.GetSubSystemClockCounter, 4);
+    }
+
     void newSweep_whileCollecting_startsOver()
     {
         LinkRig rig;
