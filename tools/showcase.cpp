@@ -12,6 +12,8 @@
 //               (DCC with "More functions" ticked)
 //   car N       opens the car control window of decoder N (further ones below the first)
 //   modules     ticks the Control page's "Module select" boxes and "eXtended Address"
+//   zkx         ticks Permanent and the option boxes 0, 2, 5 and 7 of the ZK-x page
+//   msreport    writes the master/slave report of a small system with one master
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
@@ -139,6 +141,19 @@ int main(int argc, char **argv)
             for (QCheckBox *box : {control.checkJTmoduleselect, control.checkNFmoduleselect,
                                    control.checkGYextendedaddress})
                 box->setChecked(true);
+        } else if (args[i] == QLatin1String("zkx")) {
+            main->zkx().chkZKxPermanent->setChecked(true);
+            for (int bit : {0, 2, 5, 7})
+                main->zkx().chkZKxConfig[bit]->setChecked(true);
+        } else if (args[i] == QLatin1String("msreport")) {
+            const SubSystemTable wqp{1, 1, 1000, 2, 0};
+            const SubSystemTable wq71{2, 1, 2000, 2, 1};
+            main->WQtable[0] = wqp;
+            main->WQtable[1] = SubSystemTable{1, 1, 1000, 1, 0};
+            main->WQtable[5] = main->WQtable[37] = wq71;
+            main->WQtable[12] = SubSystemTable{1, 1, 1000, 0, 4};
+            main->WQtable[20] = main->WQtable[52] = SubSystemTable{2, 1, 2000, 2, 255};
+            main->AnalyseWQclockData();
         }
     }
     return app.exec();

@@ -3,6 +3,7 @@
 #include "app/windows.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/window_msreport.h"
 #include "status/window_status.h"
 
 QuorelNewConfig::QuorelNewConfig(int &argc, char **argv) : QApplication(argc, argv)

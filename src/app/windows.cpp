@@ -3,6 +3,7 @@
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/window_msreport.h"
 #include "status/window_status.h"
 
 namespace {
@@ -11,6 +12,7 @@ QPointer<windowMain> mainWindow;
 QPointer<windowLog> logWindow;
 QPointer<windowStatus> statusWindow;
 QPointer<windowOCDlog> ocdLogWindow;
+QPointer<windowMSreport> msReportWindow;
 
 template <class T> T *instance(QPointer<T> &held)
 {
@@ -85,9 +87,18 @@ windowOCDlog *existingOcdLog()
     return ocdLogWindow;
 }
 
-QWidget *msReport()
+windowMSreport *msReport()
 {
-    return nullptr;
+    const bool created = !msReportWindow;
+    windowMSreport *w = instance(msReportWindow);
+    if (created)
+        w->show();
+    return w;
+}
+
+windowMSreport *existingMsReport()
+{
+    return msReportWindow;
 }
 
 void show(QWidget *w)
@@ -103,7 +114,8 @@ void closeSingleInstances()
 {
     closeIfOpen(existingLog());
     closeIfOpen(existingStatus());
-    // The master/slave report and the feedback monitor close here, between status and OCD log.
+    closeIfOpen(existingMsReport());
+    // The feedback monitor closes here, between the master/slave report and the OCD log.
     closeIfOpen(existingOcdLog());
 }
 

@@ -5,6 +5,7 @@
 
 class windowMain;
 class windowLog;
+class windowMSreport;
 class windowOCDlog;
 class windowStatus;
 
@@ -30,9 +31,12 @@ windowStatus *existingStatus();
 windowOCDlog *ocdLog();
 windowOCDlog *existingOcdLog();
 
+// The master/slave report is shown as soon as it is created.
+windowMSreport *msReport();
+windowMSreport *existingMsReport();
+
 // Windows that later parts of the program fill in; nullptr until they exist.
 QWidget *fbMonitor();
-QWidget *msReport();
 
 // Shows a window and brings it to the front; nullptr is ignored.
 void show(QWidget *w);

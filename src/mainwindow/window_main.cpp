@@ -12,6 +12,7 @@
 #include "platform/qt_serial_port.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/mark_button.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 
@@ -48,7 +49,7 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_link = std::make_unique<QuorelLink>(*m_port, TXQ, [this] { return chkStop->isChecked(); });
     m_link->setMessageHandler([this](const Queue::QuorelMessage &msg) { ProcessMessage(msg); });
 
-    m_zkx = new ZKxPage(page(PageZKx));
+    m_zkx = new ZKxPage(page(PageZKx), TXQ);
     m_wq = new WQPage(page(PageWQ), *this);
     m_nf58 = new NF58Page(page(PageNF58));
 
@@ -61,6 +62,10 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);
+    // Check MS: the MS group's buttons and the end of the sweep's countdown.
+    connect(&tmrClockCheck, &QTimer::timeout, this, &windowMain::tmrClockCheck_Action);
+    for (int i = 0; i < 2; ++i)
+        connect(m_wq->btnMS[i], &QPushButton::clicked, this, [this, i] { btnMS_Action(i); });
 
     m_connection = std::make_unique<SerialConnection>(
         *m_port, *m_link, TXQ, SerialConnection::Controls{pumDevices, btnConnect, labelControlStatus});

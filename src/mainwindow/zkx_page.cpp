@@ -1,10 +1,16 @@
 #include "mainwindow/zkx_page.h"
 
+#include "app/confirm_connection.h"
+#include "app/quorel_new_config.h"
+#include "link/queue.h"
+#include "log/log_writer.h"
+#include "mainwindow/zkx_messages.h"
 #include "ui/control.h"
 #include "ui/mark_button.h"
 #include "ui/text_colour.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +49,7 @@ constexpr TransparentModeButton transparentModeButtons[] = {
 
 } // namespace
 
-ZKxPage::ZKxPage(QWidget *page) : QObject(page)
+ZKxPage::ZKxPage(QWidget *page, Queue &txq) : QObject(page), m_txq(txq)
 {
     // Creation order is the keyboard order of the page.
     chkZKxPermanent = ui::control<QCheckBox>(page, "chkZKxPermanent", 163, 83, 100, 20);
@@ -83,4 +89,66 @@ ZKxPage::ZKxPage(QWidget *page) : QObject(page)
         box->setEnabled(d.enabled);
         chkZKxConfig[d.bit] = box;
     }
+
+    // The designed state is in place: the handlers are bound last, so none of it runs them.
+    connect(chkZKxPermanent, &QCheckBox::toggled, this, &ZKxPage::chkZKxPermanent_Action);
+    chkZKxPermanent->installEventFilter(this);
+    for (QCheckBox *box : chkZKxConfig)
+        box->installEventFilter(this);
+    for (int i = 0; i < 2; ++i)
+        connect(btnZKxConfig[i], &QPushButton::clicked, this, [this, i] { btnZKxConfig_Action(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(btnTM[i], &QPushButton::clicked, this, [this, i] { btnTM_Action(i); });
+}
+
+bool ZKxPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The press goes on to the box, which toggles as usual.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == chkZKxPermanent)
+            chkZKxPermanent_MouseDown();
+        for (int i = 0; i < 8; ++i) {
+            if (watched == chkZKxConfig[i])
+                chkZKxConfig_MouseDown(i);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ZKxPage::chkZKxPermanent_Action(bool ticked)
+{
+    for (int i : {0, 1, 2, 7})
+        chkZKxConfig[i]->setEnabled(ticked);
+}
+
+void ZKxPage::chkZKxPermanent_MouseDown()
+{
+    btnZKxConfig[1]->clearMark();
+}
+
+void ZKxPage::chkZKxConfig_MouseDown(int)
+{
+    btnZKxConfig[1]->clearMark();
+}
+
+void ZKxPage::btnZKxConfig_Action(int index)
+{
+    if (!ConfirmConnectionStatus())
+        return;
+    // Every box counts by its tick, also one that is disabled at the moment.
+    std::array<bool, 8> ticks{};
+    for (int i = 0; i < 8; ++i)
+        ticks[i] = chkZKxConfig[i]->isChecked();
+    m_txq.Put(zkxmessages::optionMessage(index, ticks, chkZKxPermanent->isChecked()));
+}
+
+void ZKxPage::btnTM_Action(int index)
+{
+    if (!ConfirmConnectionStatus())
+        return;
+    const Queue::QuorelMessage msg = zkxmessages::transparentModeRequest(index);
+    if (logOpen())
+        logText(QStringLiteral("Requesting Transparent Mode") + lineEnd);
+    App().ConnectionStatus = 3;
+    m_txq.Put(msg);
 }

@@ -17,10 +17,12 @@ Queue::QuorelMessage statusReply(Queue::QuorelMessage reply, const std::map<int,
 
 } // namespace
 
-Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r) const
+Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r)
 {
     if (control.take(r))
         return {};
+    if (const std::optional<Queue::QuorelMessage> reply = optionAndCheckReply(r))
+        return *reply;
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

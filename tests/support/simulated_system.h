@@ -4,6 +4,7 @@
 #include "simulated_control.h"
 
 #include <map>
+#include <optional>
 
 // A whole system behind the simulated unit: the unit's protocol version, type, firmware,
 // licence code and configuration byte, and the modules of every family. It answers the
@@ -29,9 +30,18 @@ struct SimulatedSystem {
     std::map<int, Module> gyx;       // GYX modules 0..95
 
     // The Control page's and the car decoders' commands the system received, in plain words.
-    mutable SimulatedControl control;
+    SimulatedControl control;
 
-    Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
+    // The option byte as a permanent Set leaves it; a temporary Set writes configuration.
+    int permanentConfiguration = 0;
+    // What the WQ modules answer to Check MS, by WQ table row (0..63, second halves at
+    // n + 32): master/slave mode (parameter 11) and clock state (parameter 15). A row without
+    // an entry never answers that request. (simulated_checks.cpp)
+    std::map<int, int> msMode;
+    std::map<int, int> clockState;
+    std::optional<Queue::QuorelMessage> optionAndCheckReply(const Queue::QuorelMessage &request);
+
+    Queue::QuorelMessage respond(const Queue::QuorelMessage &request);
 
     // The two version bytes of a decimal version.
     static uint8_t versionHigh(int v) { return static_cast<uint8_t>((v / 1000) * 8 + (v / 100) % 10); }
