@@ -74,6 +74,9 @@ public:
     // Replies to the WQ and NF58 pages' parameter requests.
     void AnalyseWQpar(const Queue::QuorelMessage &msg);
     void AnalyseNFpar(const Queue::QuorelMessage &msg);
+    // A WQ parameter reply while a Check MS sweep collects answers (GetSubSystemClockCounter
+    // above 0): the sweep's own branch of AnalyseWQpar, which never changes the WQ page.
+    void MSsweepReply(const Queue::QuorelMessage &msg);
 
     // System state as the unit reports it.
     int64_t ProtocolVersion = 0;

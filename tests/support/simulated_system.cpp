@@ -17,8 +17,17 @@ Queue::QuorelMessage statusReply(Queue::QuorelMessage reply, const std::map<int,
 
 } // namespace
 
-Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r) const
+bool SimulatedSystem::wqPresent(int m) const
 {
+    const std::map<int, Module> &family = m < 32 ? wq : wqSecond;
+    const auto it = family.find(m % 32);
+    return it != family.end() && it->second.status % 2 == 1;
+}
+
+Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r)
+{
+    if (auto answer = wqSettings.respond(r, wqPresent(SimulatedWQSettings::rowOf(r))))
+        return *answer;
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

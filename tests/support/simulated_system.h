@@ -1,12 +1,14 @@
 #pragma once
 
 #include "link/queue.h"
+#include "simulated_wq_settings.h"
 
 #include <map>
 
 // A whole system behind the simulated unit: the unit's protocol version, type, firmware,
 // licence code and configuration byte, and the modules of every family. It answers the
-// status requests as a unit would; anything else gets an empty reply.
+// status requests and the WQ modules' setting commands as a unit would; anything else gets an
+// empty reply.
 // Versions are decimal numbers whose digits are 0..7 (3200, 1234), as the unit encodes them.
 struct SimulatedSystem {
     struct Module {
@@ -27,7 +29,12 @@ struct SimulatedSystem {
     std::map<int, Module> gy;        // GY58 modules 0..31
     std::map<int, Module> gyx;       // GYX modules 0..95
 
-    Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
+    // The settings of the WQ modules, asked and written with WQ module commands.
+    SimulatedWQSettings wqSettings;
+    // Whether WQ module row m (0..31, second halves 32..63) is present.
+    bool wqPresent(int m) const;
+
+    Queue::QuorelMessage respond(const Queue::QuorelMessage &request);
 
     // The two version bytes of a decimal version.
     static uint8_t versionHigh(int v) { return static_cast<uint8_t>((v / 1000) * 8 + (v / 100) % 10); }
