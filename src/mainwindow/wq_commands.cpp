@@ -43,8 +43,8 @@ bool wqIsAllRow(const QString &row)
     return row.right(5) == QLatin1String("(ALL)");
 }
 
-QList<Queue::QuorelMessage> wqCommandMessages(const QString &row, const WQTable &table, uint8_t count,
-                                              uint8_t command, uint8_t data1, uint8_t data2)
+QList<Queue::QuorelMessage> wqCommandMessages(const QString &row, const WQTable &table, uint8_t count, uint8_t command,
+                                              uint8_t data1, uint8_t data2)
 {
     Queue::QuorelMessage msg;
     msg.Length = static_cast<uint8_t>(count + 2);

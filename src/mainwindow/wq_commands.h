@@ -28,8 +28,8 @@ bool wqIsAllRow(const QString &row);
 // single-module row; for an "(ALL)" row one per registered module of the kind, the first
 // halves and WQ-P modules (rows 0..31) before the second halves (32..63). An "(ALL)" row of an
 // unknown kind gives none.
-QList<Queue::QuorelMessage> wqCommandMessages(const QString &row, const WQTable &table, uint8_t count,
-                                              uint8_t command, uint8_t data1, uint8_t data2);
+QList<Queue::QuorelMessage> wqCommandMessages(const QString &row, const WQTable &table, uint8_t count, uint8_t command,
+                                              uint8_t data1, uint8_t data2);
 
 // The command code of every WQ setting message, and the reply code of its answers.
 inline constexpr uint8_t WQSettingCommand = 8;

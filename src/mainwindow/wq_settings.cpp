@@ -47,10 +47,11 @@ void WQPage::bindHandlers()
         UpDown *arrows;
     };
     const Field fields[] = {
-        {WQGroup::HFI, txtHFI, updownHFI},   {WQGroup::AL, txtAL[0], updownAL[0]}, {WQGroup::AL, txtAL[1], updownAL[1]},
-        {WQGroup::SW, txtSW[0], updownSW[0]}, {WQGroup::SW, txtSW[1], updownSW[1]}, {WQGroup::SW, txtSW[2], updownSW[2]},
-        {WQGroup::SW, txtSW[3], updownSW[3]}, {WQGroup::DCS, txtDCS, updownDCS},    {WQGroup::LC, txtLC, updownLC},
-        {WQGroup::AD, txtAD, updownAD},
+        {WQGroup::HFI, txtHFI, updownHFI},    {WQGroup::AL, txtAL[0], updownAL[0]},
+        {WQGroup::AL, txtAL[1], updownAL[1]}, {WQGroup::SW, txtSW[0], updownSW[0]},
+        {WQGroup::SW, txtSW[1], updownSW[1]}, {WQGroup::SW, txtSW[2], updownSW[2]},
+        {WQGroup::SW, txtSW[3], updownSW[3]}, {WQGroup::DCS, txtDCS, updownDCS},
+        {WQGroup::LC, txtLC, updownLC},       {WQGroup::AD, txtAD, updownAD},
     };
     for (const Field &f : fields) {
         QLineEdit *text = f.text;
@@ -237,7 +238,8 @@ void WQPage::chkWQPermanent_Action()
 
 void WQPage::btnWQ_Erase_Action()
 {
-    if (!dialogs().confirmCaution(QStringLiteral("This will permanently erase all settings of all selected WQ-units !! "))) {
+    if (!dialogs().confirmCaution(
+            QStringLiteral("This will permanently erase all settings of all selected WQ-units !! "))) {
         dialogs().messageBox(QStringLiteral("Operation Cancelled"));
         return;
     }

@@ -75,8 +75,7 @@ private slots:
         QTest::addColumn<int>("data2");
         QTest::addColumn<QStringList>("messages");
 
-        QTest::newRow("second half, permanent Set")
-            << "WQ71 (12.1)" << 3 << 68 << 3 << QStringList{"5: 0 44 24 68 3"};
+        QTest::newRow("second half, permanent Set") << "WQ71 (12.1)" << 3 << 68 << 3 << QStringList{"5: 0 44 24 68 3"};
         QTest::newRow("XIRE 0 Get") << "XIRE (0)" << 2 << 15 << 0 << QStringList{"4: 0 32 8 15"};
         QTest::newRow("WQ-P 31 Set") << "WQ-P (31)" << 3 << 1 << 9 << QStringList{"5: 0 63 8 1 9"};
         QTest::newRow("module of a wrapped row stays 7-bit")
@@ -84,13 +83,13 @@ private slots:
         QTest::newRow("WQxx: WQ-P and WQ71 rows, first halves first")
             << "WQxx (ALL)" << 2 << 2 << 0
             << QStringList{"4: 0 35 8 2", "4: 0 37 8 2", "4: 0 63 8 2", "4: 0 37 24 2", "4: 0 40 24 2"};
-        QTest::newRow("WQ71: both halves") << "WQ71 (ALL)" << 3 << 4 << 7
-                                           << QStringList{"5: 0 37 8 4 7", "5: 0 37 24 4 7"};
-        QTest::newRow("WQ-P: rows 0..31 only") << "WQ-P (ALL)" << 2 << 8 << 0
-                                               << QStringList{"4: 0 35 8 8", "4: 0 63 8 8"};
+        QTest::newRow("WQ71: both halves")
+            << "WQ71 (ALL)" << 3 << 4 << 7 << QStringList{"5: 0 37 8 4 7", "5: 0 37 24 4 7"};
+        QTest::newRow("WQ-P: rows 0..31 only")
+            << "WQ-P (ALL)" << 2 << 8 << 0 << QStringList{"4: 0 35 8 8", "4: 0 63 8 8"};
         QTest::newRow("XIRE: rows 0..31 only") << "XIRE (ALL)" << 2 << 15 << 0 << QStringList{"4: 0 41 8 15"};
-        QTest::newRow("factory reset to all WQ71") << "WQ71 (ALL)" << 2 << 64 << 0
-                                                   << QStringList{"4: 0 37 8 64", "4: 0 37 24 64"};
+        QTest::newRow("factory reset to all WQ71")
+            << "WQ71 (ALL)" << 2 << 64 << 0 << QStringList{"4: 0 37 8 64", "4: 0 37 24 64"};
         QTest::newRow("unknown kind word") << "ABCD (ALL)" << 2 << 1 << 0 << QStringList{};
     }
     void commandMessages_addressTheRowOrEveryModuleOfTheKind()
@@ -99,8 +98,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, data1);
         QFETCH(int, data2);
-        const auto messages = wqCommandMessages(row, sampleTable(), uint8_t(count), WQSettingCommand, uint8_t(data1),
-                                                uint8_t(data2));
+        const auto messages =
+            wqCommandMessages(row, sampleTable(), uint8_t(count), WQSettingCommand, uint8_t(data1), uint8_t(data2));
         QTEST(shown(messages), "messages");
         for (const Queue::QuorelMessage &m : messages) {
             for (int i = m.Length; i < 8; ++i)

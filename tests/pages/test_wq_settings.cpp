@@ -16,7 +16,7 @@
 namespace {
 
 // The pop-up as a discovery of WQ-P 0, 3 and 12, WQ71 5 and 6 (both halves) and XIRE 2 fills it.
-const QStringList moduleRows{"WQxx (ALL)", "WQ71 (ALL)", "WQ-P (ALL)",  "XIRE (ALL)", "WQ-P (0)",   "WQ-P (3)",
+const QStringList moduleRows{"WQxx (ALL)", "WQ71 (ALL)", "WQ-P (ALL)", "XIRE (ALL)", "WQ-P (0)",   "WQ-P (3)",
                              "WQ-P (12)",  "WQ71 (5.0)", "WQ71 (5.1)", "WQ71 (6.0)", "WQ71 (6.1)", "XIRE (2)"};
 
 // A message as "Length: D0 D1 ...", the data bytes in decimal.
@@ -58,10 +58,7 @@ class TestWQSettings : public QObject {
         return w;
     }
     QLineEdit *field(const QString &name) const { return qobject_cast<QLineEdit *>(control(name)); }
-    void select(const QString &row)
-    {
-        wq().pumWQ->setCurrentIndex(row.isEmpty() ? -1 : wq().pumWQ->findText(row));
-    }
+    void select(const QString &row) { wq().pumWQ->setCurrentIndex(row.isEmpty() ? -1 : wq().pumWQ->findText(row)); }
     void press(const QString &button) { qobject_cast<QAbstractButton *>(control(button))->click(); }
     // Entries "txtXX=text" set a field's text; any other entry names a box or radio button to tick.
     void apply(const QStringList &setup)
@@ -151,9 +148,8 @@ private slots:
         QTest::newRow("Set Alarm Delays, designed texts")
             << "WQ-P (3)" << QStringList{} << "btnAL(0)" << QStringList{"5: 0 35 8 2 15", "5: 0 35 8 3 7"}
             << QStringList{};
-        QTest::newRow("Get Alarm Delays, permanent")
-            << "WQ-P (3)" << QStringList{"chkWQPermanent"} << "btnAL(1)" << QStringList{"4: 0 35 8 66", "4: 0 35 8 67"}
-            << QStringList{};
+        QTest::newRow("Get Alarm Delays, permanent") << "WQ-P (3)" << QStringList{"chkWQPermanent"} << "btnAL(1)"
+                                                     << QStringList{"4: 0 35 8 66", "4: 0 35 8 67"} << QStringList{};
         QTest::newRow("Set Alarm Delays, second half of WQ71 5")
             << "WQ71 (5.1)" << QStringList{} << "btnAL(0)" << QStringList{"5: 0 37 24 2 15", "5: 0 37 24 3 7"}
             << QStringList{};
@@ -166,28 +162,23 @@ private slots:
         QTest::newRow("Get Switch Delays, WQ-P: both banks")
             << "WQ-P (0)" << QStringList{} << "btnSW(1)"
             << QStringList{"4: 0 32 8 4", "4: 0 32 8 5", "4: 0 32 8 6", "4: 0 32 8 7"} << QStringList{};
-        QTest::newRow("Set Loop Current, Loop B, 80")
-            << "XIRE (2)" << QStringList{"optLC(1)", "txtLC=80"} << "btnLC(0)" << QStringList{"5: 0 34 8 14 70"}
-            << QStringList{"txtLC=70"};
+        QTest::newRow("Set Loop Current, Loop B, 80") << "XIRE (2)" << QStringList{"optLC(1)", "txtLC=80"} << "btnLC(0)"
+                                                      << QStringList{"5: 0 34 8 14 70"} << QStringList{"txtLC=70"};
         QTest::newRow("Set Loop Current, Loop B, permanent")
             << "XIRE (2)" << QStringList{"optLC(1)", "txtLC=80", "chkWQPermanent"} << "btnLC(0)"
             << QStringList{"5: 0 34 8 78 70"} << QStringList{"txtLC=70"};
-        QTest::newRow("loop current that is no number")
-            << "XIRE (2)" << QStringList{"txtLC=abc"} << "btnLC(0)" << QStringList{"5: 0 34 8 13 20"}
-            << QStringList{"txtLC=20"};
+        QTest::newRow("loop current that is no number") << "XIRE (2)" << QStringList{"txtLC=abc"} << "btnLC(0)"
+                                                        << QStringList{"5: 0 34 8 13 20"} << QStringList{"txtLC=20"};
         QTest::newRow("Get Loop Current asks the selected loop only")
             << "XIRE (2)" << QStringList{"optLC(1)"} << "btnLC(1)" << QStringList{"4: 0 34 8 14"} << QStringList{};
-        QTest::newRow("DCS level with a fraction")
-            << "WQ-P (0)" << QStringList{"txtDCS=3.9"} << "btnDCS(0)" << QStringList{"5: 0 32 8 8 3"}
-            << QStringList{"txtDCS=3"};
-        QTest::newRow("Set HFI-Level above its range")
-            << "WQ-P (12)" << QStringList{"txtHFI=16"} << "btnHFI(0)" << QStringList{"5: 0 44 8 1 15"}
-            << QStringList{"txtHFI=15"};
+        QTest::newRow("DCS level with a fraction") << "WQ-P (0)" << QStringList{"txtDCS=3.9"} << "btnDCS(0)"
+                                                   << QStringList{"5: 0 32 8 8 3"} << QStringList{"txtDCS=3"};
+        QTest::newRow("Set HFI-Level above its range") << "WQ-P (12)" << QStringList{"txtHFI=16"} << "btnHFI(0)"
+                                                       << QStringList{"5: 0 44 8 1 15"} << QStringList{"txtHFI=15"};
         QTest::newRow("Get HFI-Level, second half of WQ71 6")
             << "WQ71 (6.1)" << QStringList{} << "btnHFI(1)" << QStringList{"4: 0 38 24 1"} << QStringList{};
-        QTest::newRow("Set PWM-Mult. 16, permanent")
-            << "WQ-P (0)" << QStringList{"optPWMM(16)", "chkWQPermanent"} << "btnPWMM(0)"
-            << QStringList{"5: 0 32 8 73 16"} << QStringList{};
+        QTest::newRow("Set PWM-Mult. 16, permanent") << "WQ-P (0)" << QStringList{"optPWMM(16)", "chkWQPermanent"}
+                                                     << "btnPWMM(0)" << QStringList{"5: 0 32 8 73 16"} << QStringList{};
         QTest::newRow("Set OCD Mode Slow")
             << "WQ-P (0)" << QStringList{"optOCD(2)"} << "btnOCD(0)" << QStringList{"5: 0 32 8 10 2"} << QStringList{};
         QTest::newRow("Set Decay Mode Slow")
@@ -204,14 +195,14 @@ private slots:
                                      << QStringList{"5: 0 34 8 15 7"} << QStringList{};
         QTest::newRow("(ALL): every module gets the first value before any gets the second")
             << "WQ71 (ALL)" << QStringList{} << "btnAL(0)"
-            << QStringList{"5: 0 37 8 2 15",  "5: 0 38 8 2 15",  "5: 0 37 24 2 15", "5: 0 38 24 2 15",
-                           "5: 0 37 8 3 7",   "5: 0 38 8 3 7",   "5: 0 37 24 3 7",  "5: 0 38 24 3 7"}
+            << QStringList{"5: 0 37 8 2 15", "5: 0 38 8 2 15", "5: 0 37 24 2 15", "5: 0 38 24 2 15",
+                           "5: 0 37 8 3 7",  "5: 0 38 8 3 7",  "5: 0 37 24 3 7",  "5: 0 38 24 3 7"}
             << QStringList{};
         QTest::newRow("(ALL) WQ-P: two banks to every WQ-P")
             << "WQ-P (ALL)" << QStringList{} << "btnSW(0)"
-            << QStringList{"5: 0 32 8 4 7", "5: 0 35 8 4 7", "5: 0 44 8 4 7", "5: 0 32 8 5 7", "5: 0 35 8 5 7",
-                           "5: 0 44 8 5 7", "5: 0 32 8 6 1", "5: 0 35 8 6 1", "5: 0 44 8 6 1", "5: 0 32 8 7 1",
-                           "5: 0 35 8 7 1", "5: 0 44 8 7 1"}
+            << QStringList{"5: 0 32 8 4 7", "5: 0 35 8 4 7", "5: 0 44 8 4 7", "5: 0 32 8 5 7",
+                           "5: 0 35 8 5 7", "5: 0 44 8 5 7", "5: 0 32 8 6 1", "5: 0 35 8 6 1",
+                           "5: 0 44 8 6 1", "5: 0 32 8 7 1", "5: 0 35 8 7 1", "5: 0 44 8 7 1"}
             << QStringList{};
         QTest::newRow("(ALL) XIRE") << "XIRE (ALL)" << QStringList{} << "btnLC(0)" << QStringList{"5: 0 34 8 13 50"}
                                     << QStringList{};
@@ -344,15 +335,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("result");
-        QTest::newRow("alarm delay above range, down") << "txtAL(0)" << "200" << false << "127";
-        QTest::newRow("alarm delay above range, up") << "txtAL(1)" << "200" << true << "127";
-        QTest::newRow("loop current no number, up") << "txtLC" << "abc" << true << "20";
-        QTest::newRow("loop current no number, down") << "txtLC" << "abc" << false << "20";
-        QTest::newRow("HFI at its top") << "txtHFI" << "15" << true << "15";
-        QTest::newRow("switch delay at its bottom") << "txtSW(3)" << "0" << false << "0";
-        QTest::newRow("switch delay Bank1 off") << "txtSW(1)" << "5" << true << "6";
-        QTest::newRow("DCS level") << "txtDCS" << "3" << true << "4";
-        QTest::newRow("address with a fraction") << "txtAD" << "7.8" << false << "6";
+        QTest::newRow("alarm delay above range, down") << "txtAL(0)"
+                                                       << "200" << false << "127";
+        QTest::newRow("alarm delay above range, up") << "txtAL(1)"
+                                                     << "200" << true << "127";
+        QTest::newRow("loop current no number, up") << "txtLC"
+                                                    << "abc" << true << "20";
+        QTest::newRow("loop current no number, down") << "txtLC"
+                                                      << "abc" << false << "20";
+        QTest::newRow("HFI at its top") << "txtHFI"
+                                        << "15" << true << "15";
+        QTest::newRow("switch delay at its bottom") << "txtSW(3)"
+                                                    << "0" << false << "0";
+        QTest::newRow("switch delay Bank1 off") << "txtSW(1)"
+                                                << "5" << true << "6";
+        QTest::newRow("DCS level") << "txtDCS"
+                                   << "3" << true << "4";
+        QTest::newRow("address with a fraction") << "txtAD"
+                                                 << "7.8" << false << "6";
     }
     void arrows_stepWithinTheGroupsBounds()
     {
@@ -416,10 +416,9 @@ private slots:
             << "WQ71 (6.1)" << QStringList{} << QList<int>{0, 38, 10, 2, 20} << QStringList{};
         QTest::newRow("WQ-P 12") << "WQ-P (12)" << QStringList{} << QList<int>{0, 44, 10, 1, 9}
                                  << QStringList{"btnHFI(1)=marked", "txtHFI=9 green"};
-        QTest::newRow("another module") << "WQ-P (12)" << QStringList{} << QList<int>{0, 45, 10, 1, 9}
-                                        << QStringList{};
-        QTest::newRow("not the reply code") << "WQ-P (12)" << QStringList{} << QList<int>{0, 44, 8, 1, 9}
-                                            << QStringList{};
+        QTest::newRow("another module") << "WQ-P (12)" << QStringList{} << QList<int>{0, 45, 10, 1, 9} << QStringList{};
+        QTest::newRow("not the reply code")
+            << "WQ-P (12)" << QStringList{} << QList<int>{0, 44, 8, 1, 9} << QStringList{};
         QTest::newRow("temporary value while Permanent is ticked")
             << "WQ-P (3)" << QStringList{"chkWQPermanent"} << QList<int>{0, 35, 10, 2, 20} << QStringList{};
         QTest::newRow("permanent value while Permanent is ticked")
@@ -439,11 +438,10 @@ private slots:
                                    << QStringList{"btnDCS(1)=marked", "txtDCS=5 green"};
         QTest::newRow("one switch delay of a WQ-P")
             << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 5, 3} << QStringList{"txtSW(1)=3 green"};
-        QTest::newRow("PWM multiplier 16")
-            << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 9, 16}
-            << QStringList{"btnPWMM(1)=marked", "optPWMM(16)=on", "optPWMM(2)=off"};
-        QTest::newRow("PWM multiplier 3") << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 9, 3}
-                                          << QStringList{};
+        QTest::newRow("PWM multiplier 16") << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 9, 16}
+                                           << QStringList{"btnPWMM(1)=marked", "optPWMM(16)=on", "optPWMM(2)=off"};
+        QTest::newRow("PWM multiplier 3")
+            << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 9, 3} << QStringList{};
         QTest::newRow("OCD Slow") << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 10, 2}
                                   << QStringList{"btnOCD(1)=marked", "optOCD(0)=off", "optOCD(2)=on"};
         QTest::newRow("OCD 3") << "WQ-P (0)" << QStringList{} << QList<int>{0, 32, 10, 10, 3} << QStringList{};

@@ -4,7 +4,9 @@ SimulatedWQSettings::Values SimulatedWQSettings::factory()
 {
     // Chosen apart from the page's designed field texts, so that a value on the page shows
     // where it came from.
-    //        -  HFI AL  AL  SW SW SW SW DCS PWM OCD MS PC LC-A LC-B AD DM
+    // By parameter: 1 HFI level, 2 and 3 alarm delays, 4 to 7 switch delays, 8 DCS level,
+    // 9 PWM multiplier, 10 OCD mode, 11 MS mode, 12 power control, 13 and 14 loop currents,
+    // 15 address (clock state of a WQ-P or WQ71), 16 decay mode.
     return {0, 3, 20, 10, 6, 6, 2, 2, 1, 4, 1, 0, 0, 40, 45, 9, 0};
 }
 
@@ -15,8 +17,7 @@ int SimulatedWQSettings::rowOf(const Queue::QuorelMessage &request)
 
 std::optional<Queue::QuorelMessage> SimulatedWQSettings::respond(const Queue::QuorelMessage &r, bool present)
 {
-    if ((r.Length != 4 && r.Length != 5) || r.Data(0) != 0 || r.Data(1) < 32 || r.Data(1) > 63 ||
-        r.Data(2) % 16 != 8)
+    if ((r.Length != 4 && r.Length != 5) || r.Data(0) != 0 || r.Data(1) < 32 || r.Data(1) > 63 || r.Data(2) % 16 != 8)
         return std::nullopt;
     if (!present)
         return Queue::QuorelMessage{};
@@ -37,8 +38,8 @@ std::optional<Queue::QuorelMessage> SimulatedWQSettings::respond(const Queue::Qu
         values[parameter] = r.Data(4);
         return Queue::QuorelMessage{};
     }
-    return makeMessage({0, r.Data(1), static_cast<uint8_t>((row / 32) * 16 + 10), r.Data(3),
-                        static_cast<uint8_t>(values[parameter])});
+    return makeMessage(
+        {0, r.Data(1), static_cast<uint8_t>((row / 32) * 16 + 10), r.Data(3), static_cast<uint8_t>(values[parameter])});
 }
 
 int SimulatedWQSettings::value(int row, int parameter, bool permanent) const
