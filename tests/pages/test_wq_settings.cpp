@@ -530,10 +530,10 @@ private slots:
         QTEST(wq().btnSW[1]->hasMark(), "marked");
     }
 
-    void modulePopupWithARowOutsideTheTable_neverReadsPastIt()
+    void rowBeyondTheModuleTable_countsAsATwoBankModule()
     {
-        // A row naming a module beyond the table's rows: its switch-delay replies are taken
-        // as those of a two-bank module.
+        // A row naming a module that the module table has no row for: its switch-delay replies
+        // are shown, and the group needs both banks, as for a module that is no WQ71.
         wq().pumWQ->addItem("WQ-P (200)");
         select("WQ-P (200)");
         for (int p : {4, 6})
