@@ -1,8 +1,9 @@
 // Opens the application's windows in a chosen state, for screenshots of layouts:
-//   qnc_showcase [tab N] [log] [wq ROW] [marks] [nf58] [ocd] [status gy|gyx] ...
+//   qnc_showcase [tab N] [log] [wq ROW] [marks] [replies] [nf58] [ocd] [status gy|gyx] ...
 // Each argument names something to show; the main window is always shown.
 //   wq ROW      fills the WQ module pop-up with one row of every form and selects ROW ("WQ-P (0)")
 //   marks       marks every received value of the ZK-x and WQ pages green
+//   replies     answers a Get of every WQ setting of the selected row, as its module would
 //   nf58        shows every control of the NF58 page, with a few lines of settings
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
@@ -24,6 +25,7 @@
 #include "mainwindow/control_page.h"
 #include "mainwindow/nf58_page.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/wq_commands.h"
 #include "mainwindow/wq_page.h"
 #include "mainwindow/zkx_page.h"
 #include "status/window_status.h"
@@ -104,6 +106,18 @@ int main(int argc, char **argv)
                 ui::setBackground(field, QColor(QRgb(0x00FF00)));
             MarkButton *get = main->zkx().btnZKxConfig[1];
             get->setMark(GetGreenBackground(get->width(), get->height()));
+        } else if (args[i] == QLatin1String("replies")) {
+            // The modules of the "wq" rows, and one answer per parameter for the selected one.
+            main->WQtable[0].Kind = 1;
+            main->WQtable[1].Kind = 2;
+            main->WQtable[33].Kind = 2;
+            main->WQtable[2].Kind = 3;
+            const unsigned n = wqModuleOfRow(main->wq().pumWQ->currentText());
+            const uint8_t permanent = main->wq().chkWQPermanent->isChecked() ? WQPermanent : 0;
+            const uint8_t values[] = {0, 4, 25, 12, 5, 5, 2, 2, 3, 16, 1, 2, 1, 60, 55, 7, 1};
+            for (uint8_t p = 1; p <= 16; ++p)
+                main->AnalyseWQpar(makeMessage({0, uint8_t(32 + n % 32), uint8_t((n / 32) * 16 + WQSettingReply),
+                                                uint8_t(p + permanent), values[p]}));
         } else if (args[i] == QLatin1String("nf58")) {
             NF58Page &nf = main->nf58();
             for (QWidget *w : main->page(windowMain::PageNF58)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

@@ -1,16 +1,19 @@
 #include "mainwindow/window_main.h"
+#include "mainwindow/wq_page.h"
 
-// The WQ and NF58 pages read their modules' settings from these replies. Until the pages'
-// setting commands exist, nothing asks for settings, and outside Check MS a reply changes nothing.
+// The WQ and NF58 pages read their modules' settings from these replies.
+
 void windowMain::AnalyseWQpar(const Queue::QuorelMessage &msg)
 {
-    // While Check MS collects, every reply is a sweep answer and the page stays as it is.
+    // While Check MS collects, every WQ parameter reply is a sweep answer and the page stays as it is.
     if (GetSubSystemClockCounter > 0) {
         AnalyseWQsweepReply(msg);
         return;
     }
+    m_wq->showParameterReply(msg);
 }
 
+// Nothing on the NF58 page asks for settings yet: its replies change nothing.
 void windowMain::AnalyseNFpar(const Queue::QuorelMessage &)
 {
 }

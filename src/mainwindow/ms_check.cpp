@@ -8,15 +8,6 @@
 // Check MS: asks every WQ-P and WQ71 module for its master/slave mode and its clock state and
 // reports whether the system has exactly one clock master.
 
-void windowMain::btnMS_Action(int index)
-{
-    if (index == 1 && wq().btnMS[1]->text() == QStringLiteral("Check MS")) {
-        CheckMS();
-        return;
-    }
-    // Set and Get of the MS group's own setting belong with the other WQ setting groups.
-}
-
 void windowMain::CheckMS()
 {
     // A sweep that is still collecting starts over.

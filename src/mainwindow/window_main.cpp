@@ -62,10 +62,8 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);
-    // Check MS: the MS group's buttons and the end of the sweep's countdown.
+    // The end of the Check MS sweep's countdown.
     connect(&tmrClockCheck, &QTimer::timeout, this, &windowMain::tmrClockCheck_Action);
-    for (int i = 0; i < 2; ++i)
-        connect(m_wq->btnMS[i], &QPushButton::clicked, this, [this, i] { btnMS_Action(i); });
 
     m_connection = std::make_unique<SerialConnection>(
         *m_port, *m_link, TXQ, SerialConnection::Controls{pumDevices, btnConnect, labelControlStatus});

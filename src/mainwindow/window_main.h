@@ -75,11 +75,10 @@ public:
     void AnalyseWQpar(const Queue::QuorelMessage &msg);
     void AnalyseNFpar(const Queue::QuorelMessage &msg);
 
-    // Check MS (ms_check.cpp). btnMS(1) captioned "Check MS" starts the sweep (CheckMS); while
-    // GetSubSystemClockCounter is above 0, AnalyseWQpar hands every reply to
+    // Check MS (ms_check.cpp). The WQ page's btnMS(1), captioned "Check MS", starts the sweep
+    // (CheckMS); while GetSubSystemClockCounter is above 0, AnalyseWQpar hands every reply to
     // AnalyseWQsweepReply; AnalyseWQclockData ends the sweep and writes the report, when the
     // last answer is in or when tmrClockCheck runs out.
-    void btnMS_Action(int index);
     void CheckMS();
     void AnalyseWQsweepReply(const Queue::QuorelMessage &msg);
     void AnalyseWQclockData();

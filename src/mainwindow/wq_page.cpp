@@ -226,6 +226,7 @@ WQPage::WQPage(QWidget *page, windowMain &main) : QObject(page), m_main(main)
     });
 
     connect(pumWQ, &QComboBox::currentIndexChanged, this, &WQPage::pumWQ_Change);
+    bindHandlers();
 }
 
 std::array<QGroupBox *, WQGroupCount> WQPage::groupBoxes() const

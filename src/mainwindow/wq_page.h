@@ -1,11 +1,14 @@
 #pragma once
 
+#include "link/queue.h"
 #include "mainwindow/wq_format.h"
 
 #include <QObject>
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class MarkButton;
 class QCheckBox;
@@ -107,9 +110,45 @@ public:
     // switch-delay group the buttons stand 13 and the Bank1 row 25 pixels lower.
     void alignGroupContents(int controlOffset);
 
+    // Queues one WQ module command for the selected row: one message for a single module, one
+    // per registered module of the kind for an "(ALL)" row. Refuses with a message box when
+    // the pop-up is empty or nothing is selected, and then gives false.
+    bool SendWQSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t data2);
+
+    // Set (index 0) or Get (index 1) of a setting group: the number fields are clamped and
+    // written back, then every value is sent (Set) or asked for (Get), temporary or, with
+    // "Permanent" ticked, permanent.
+    void btnSetGet_Action(WQGroup group, int index);
+    // The MS group's buttons: Set and Get of the master/slave mode, or Check MS while the Get
+    // button is captioned so.
+    void btnMS_Action(int index);
+    // A number field's text changed: its received mark and its group's are gone.
+    void txt_TextChange(WQGroup group, QLineEdit *field);
+    // The arrows beside a number field step its text within the group's bounds.
+    void updown_Up(WQGroup group, QLineEdit *field);
+    void updown_Down(WQGroup group, QLineEdit *field);
+    // A multiplier was chosen: the PWM group's received mark is gone.
+    void optPWMM_Action();
+    // "Permanent" changed: Factory Reset follows it, and every received mark is gone.
+    void chkWQPermanent_Action();
+    // "Factory Reset": after the caution dialog, resets the selected modules.
+    void btnWQ_Erase_Action();
+
+    // A module's parameter reply, outside a Check MS sweep: when it answers the selected
+    // module, half and Permanent state, its value is written into its group and marked
+    // received; a group whose values have all arrived marks its Get button.
+    void showParameterReply(const Queue::QuorelMessage &msg);
+
 private:
     SetGet setGet(QGroupBox *group, const char *name, int top, const char *setCaption, const char *getCaption,
                   bool takeFocus, const std::function<void()> &contents, QWidget *getParent = nullptr);
+    void bindHandlers();
+    // The number fields of a group, by field index; none for the choice groups.
+    std::vector<QLineEdit *> fieldsOf(WQGroup group) const;
+    // The choice buttons of a group with the value each stands for.
+    std::vector<std::pair<int, QRadioButton *>> choicesOf(WQGroup group) const;
+    QString selectedRow() const;
+    void markReceived(WQGroup group);
 
     windowMain &m_main;
 };

@@ -212,8 +212,16 @@ private slots:
             if (kind == 1)
                 sim.wqSecond[n] = {1, 0, 1001};
         }
-        sim.msMode = system.mode;
-        sim.clockState = system.clock;
+        for (const auto &[row, mode] : system.mode)
+            sim.wqSettings.setValue(row, 11, false, mode);
+        for (const auto &[row, clock] : system.clock)
+            sim.wqSettings.setValue(row, 15, false, clock);
+        // A module row with no mode to tell stays silent.
+        for (const auto &[n, kind] : system.wq) {
+            for (int row : {n, n + 32})
+                if ((row == n || kind == 1) && !system.mode.count(row))
+                    sim.wqSettings.silence(row);
+        }
         rig.unit.respond = [&sim](const Queue::QuorelMessage &r) { return sim.respond(r); };
         rig.openLog();
         QVERIFY(rig.connectAndWait());

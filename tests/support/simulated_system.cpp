@@ -17,12 +17,21 @@ Queue::QuorelMessage statusReply(Queue::QuorelMessage reply, const std::map<int,
 
 } // namespace
 
+bool SimulatedSystem::wqPresent(int m) const
+{
+    const std::map<int, Module> &family = m < 32 ? wq : wqSecond;
+    const auto it = family.find(m % 32);
+    return it != family.end() && it->second.status % 2 == 1;
+}
+
 Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r)
 {
     if (control.take(r))
         return {};
-    if (const std::optional<Queue::QuorelMessage> reply = optionAndCheckReply(r))
+    if (const std::optional<Queue::QuorelMessage> reply = optionReply(r))
         return *reply;
+    if (auto answer = wqSettings.respond(r, wqPresent(SimulatedWQSettings::rowOf(r))))
+        return *answer;
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

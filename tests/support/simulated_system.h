@@ -2,13 +2,15 @@
 
 #include "link/queue.h"
 #include "simulated_control.h"
+#include "simulated_wq_settings.h"
 
 #include <map>
 #include <optional>
 
 // A whole system behind the simulated unit: the unit's protocol version, type, firmware,
 // licence code and configuration byte, and the modules of every family. It answers the
-// status requests as a unit would; anything else gets an empty reply.
+// status requests and the WQ modules' setting commands as a unit would; anything else gets an
+// empty reply.
 // Versions are decimal numbers whose digits are 0..7 (3200, 1234), as the unit encodes them.
 struct SimulatedSystem {
     struct Module {
@@ -33,13 +35,15 @@ struct SimulatedSystem {
     SimulatedControl control;
 
     // The option byte as a permanent Set leaves it; a temporary Set writes configuration.
+    // (simulated_options.cpp)
     int permanentConfiguration = 0;
-    // What the WQ modules answer to Check MS, by WQ table row (0..63, second halves at
-    // n + 32): master/slave mode (parameter 11) and clock state (parameter 15). A row without
-    // an entry never answers that request. (simulated_checks.cpp)
-    std::map<int, int> msMode;
-    std::map<int, int> clockState;
-    std::optional<Queue::QuorelMessage> optionAndCheckReply(const Queue::QuorelMessage &request);
+    std::optional<Queue::QuorelMessage> optionReply(const Queue::QuorelMessage &request);
+
+    // The settings of the WQ modules, asked and written with WQ module commands; Check MS asks
+    // them for the master/slave mode (parameter 11) and the clock state (parameter 15).
+    SimulatedWQSettings wqSettings;
+    // Whether WQ module row m (0..31, second halves 32..63) is present.
+    bool wqPresent(int m) const;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request);
 

@@ -104,6 +104,15 @@ private slots:
         QVERIFY(!b.hasMark());
         QCOMPARE(greenPixels(picture(b)), 0);
     }
+
+    void greenBackground_isANewWhollyGreenPictureOfTheSize()
+    {
+        const QPixmap first = GetGreenBackground(120, 22);
+        const QPixmap second = GetGreenBackground(120, 22);
+        QCOMPARE(first.size(), QSize(120, 22));
+        QCOMPARE(greenPixels(first.toImage().convertToFormat(QImage::Format_RGB32)), 120 * 22);
+        QVERIFY(first.cacheKey() != second.cacheKey());
+    }
 };
 
 QNC_TEST_MAIN(TestMarkButton)
