@@ -3,7 +3,7 @@
 // Each argument names something to show; the main window is always shown.
 //   wq ROW      fills the WQ module pop-up with one row of every form and selects ROW ("WQ-P (0)")
 //   marks       marks every received value of the ZK-x and WQ pages green
-//   nf58        shows every control of the NF58 page, with a few lines of settings
+//   nf58        selects an NF58 module and presses Get Settings
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
@@ -94,12 +94,13 @@ int main(int argc, char **argv)
             MarkButton *get = main->zkx().btnZKxConfig[1];
             get->setMark(GetGreenBackground(get->width(), get->height()));
         } else if (args[i] == QLatin1String("nf58")) {
+            // Modules 0 and 5 registered, module 5 selected, then Get Settings pressed.
             NF58Page &nf = main->nf58();
-            for (QWidget *w : main->page(windowMain::PageNF58)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                w->show();
-            nf.pumNF->addItems({"NF58 (ALL)", "NF58 (0)"});
-            nf.pumNF->setCurrentIndex(1);
-            nf.textNFsettings->setPlainText(QStringLiteral("Settings of NF58 (0)\nDefault Time: 150 ms\n"));
+            main->NFtable[0].Status = 1;
+            main->NFtable[5].Status = 1;
+            nf.pumNF->addItems({"NF58 (ALL)", "NF58 (0)", "NF58 (5)"});
+            nf.pumNF->setCurrentIndex(2);
+            nf.buttonNFgetsettings_Action();
         } else if (args[i] == QLatin1String("status") && i + 1 < args.size()) {
             fillStatus(Windows::status(), args[++i] == QLatin1String("gyx"));
         } else if (args[i] == QLatin1String("ocd")) {

@@ -19,6 +19,9 @@ Queue::QuorelMessage statusReply(Queue::QuorelMessage reply, const std::map<int,
 
 Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r) const
 {
+    const auto nfPresent = [this](int i) { return nf.count(i) != 0 && nf.at(i).status % 2 == 1; };
+    if (const auto reply = nfSettings.respond(r, nfPresent))
+        return *reply;
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/queue.h"
+#include "simulated_nf58.h"
 
 #include <map>
 
@@ -26,6 +27,9 @@ struct SimulatedSystem {
     std::map<int, Module> nf;        // NF58 modules 0..15
     std::map<int, Module> gy;        // GY58 modules 0..31
     std::map<int, Module> gyx;       // GYX modules 0..95
+
+    // The settings the NF58 modules hold; their commands change them while the system answers.
+    mutable SimulatedNF58 nfSettings;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
 
