@@ -7,9 +7,11 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   fbmonitor   opens the feedback monitor after a few feedback reports
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/nf58_page.h"
@@ -107,6 +109,12 @@ int main(int argc, char **argv)
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("fbmonitor")) {
+            app._FBmonitor_Action();
+            for (int address : {0, 5, 17, 18, 40, 77, 127, 300})
+                Windows::existingFbMonitor()->UpdateFeedback(address, 1);
+            for (int address : {1, 6, 19, 64, 100})
+                Windows::existingFbMonitor()->UpdateFeedback(address, 0);
         }
     }
     return app.exec();

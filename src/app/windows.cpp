@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
@@ -11,6 +12,7 @@ QPointer<windowMain> mainWindow;
 QPointer<windowLog> logWindow;
 QPointer<windowStatus> statusWindow;
 QPointer<windowOCDlog> ocdLogWindow;
+QPointer<windowFBmonitor> fbMonitorWindow;
 
 template <class T> T *instance(QPointer<T> &held)
 {
@@ -56,9 +58,18 @@ windowLog *existingLog()
     return logWindow;
 }
 
-QWidget *fbMonitor()
+windowFBmonitor *fbMonitor()
 {
-    return nullptr;
+    const bool created = !fbMonitorWindow;
+    windowFBmonitor *w = instance(fbMonitorWindow);
+    if (created)
+        w->show();
+    return w;
+}
+
+windowFBmonitor *existingFbMonitor()
+{
+    return fbMonitorWindow;
 }
 
 windowStatus *status()
@@ -103,7 +114,8 @@ void closeSingleInstances()
 {
     closeIfOpen(existingLog());
     closeIfOpen(existingStatus());
-    // The master/slave report and the feedback monitor close here, between status and OCD log.
+    // The master/slave report closes here, between status and feedback monitor.
+    closeIfOpen(existingFbMonitor());
     closeIfOpen(existingOcdLog());
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class windowMain;
+class windowFBmonitor;
 class windowLog;
 class windowOCDlog;
 class windowStatus;
@@ -30,8 +31,11 @@ windowStatus *existingStatus();
 windowOCDlog *ocdLog();
 windowOCDlog *existingOcdLog();
 
+// The feedback monitor is shown as soon as it is created.
+windowFBmonitor *fbMonitor();
+windowFBmonitor *existingFbMonitor();
+
 // Windows that later parts of the program fill in; nullptr until they exist.
-QWidget *fbMonitor();
 QWidget *msReport();
 
 // Shows a window and brings it to the front; nullptr is ignored.

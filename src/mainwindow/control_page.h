@@ -103,6 +103,8 @@ public:
     QPushButton *buttonGY58send;
     QCheckBox *checkGYextendedaddress;
 
+    void buttonFeedbackMonitor_Action();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

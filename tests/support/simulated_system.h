@@ -1,13 +1,15 @@
 #pragma once
 
 #include "link/queue.h"
+#include "simulated_feedback.h"
 #include "simulated_nf58.h"
 
 #include <map>
 
 // A whole system behind the simulated unit: the unit's protocol version, type, firmware,
 // licence code and configuration byte, and the modules of every family. It answers the
-// status requests as a unit would; anything else gets an empty reply.
+// status requests, the NF58 module commands and the feedback status requests as a unit
+// would; anything else gets an empty reply.
 // Versions are decimal numbers whose digits are 0..7 (3200, 1234), as the unit encodes them.
 struct SimulatedSystem {
     struct Module {
@@ -30,6 +32,8 @@ struct SimulatedSystem {
 
     // The settings the NF58 modules hold; their commands change them while the system answers.
     mutable SimulatedNF58 nfSettings;
+    // The feedback inputs; their status requests are answered with feedback reports.
+    SimulatedFeedback feedback;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request) const;
 
