@@ -20,6 +20,12 @@
 #include "app/windows.h"
 #include "carconfig/window_car_configurator.h"
 #include "control/block_window.h"
+//   nf58        selects an NF58 module and presses Get Settings
+//   status gy   fills the status window through its setters as a discovery would, with modules
+//   status gyx  on both channels and GY58 or GYX output controllers, and shows it
+//   ocd         opens the overcurrent log with a few lines
+//   fbmonitor   opens the feedback monitor after a few feedback reports
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/control_page.h"
@@ -119,12 +125,13 @@ int main(int argc, char **argv)
                 main->AnalyseWQpar(makeMessage({0, uint8_t(32 + n % 32), uint8_t((n / 32) * 16 + WQSettingReply),
                                                 uint8_t(p + permanent), values[p]}));
         } else if (args[i] == QLatin1String("nf58")) {
+            // Modules 0 and 5 registered, module 5 selected, then Get Settings pressed.
             NF58Page &nf = main->nf58();
-            for (QWidget *w : main->page(windowMain::PageNF58)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                w->show();
-            nf.pumNF->addItems({"NF58 (ALL)", "NF58 (0)"});
-            nf.pumNF->setCurrentIndex(1);
-            nf.textNFsettings->setPlainText(QStringLiteral("Settings of NF58 (0)\nDefault Time: 150 ms\n"));
+            main->NFtable[0].Status = 1;
+            main->NFtable[5].Status = 1;
+            nf.pumNF->addItems({"NF58 (ALL)", "NF58 (0)", "NF58 (5)"});
+            nf.pumNF->setCurrentIndex(2);
+            nf.buttonNFgetsettings_Action();
         } else if (args[i] == QLatin1String("status") && i + 1 < args.size()) {
             fillStatus(Windows::status(), args[++i] == QLatin1String("gyx"));
         } else if (args[i] == QLatin1String("ocd")) {
@@ -168,6 +175,12 @@ int main(int argc, char **argv)
             main->WQtable[12] = SubSystemTable{1, 1, 1000, 0, 4};
             main->WQtable[20] = main->WQtable[52] = SubSystemTable{2, 1, 2000, 2, 255};
             main->AnalyseWQclockData();
+        } else if (args[i] == QLatin1String("fbmonitor")) {
+            app._FBmonitor_Action();
+            for (int address : {0, 5, 17, 18, 40, 77, 127, 300})
+                Windows::existingFbMonitor()->UpdateFeedback(address, 1);
+            for (int address : {1, 6, 19, 64, 100})
+                Windows::existingFbMonitor()->UpdateFeedback(address, 0);
         }
     }
     return app.exec();

@@ -1,6 +1,7 @@
 #include "app/quorel_new_config.h"
 
 #include "app/windows.h"
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_msreport.h"

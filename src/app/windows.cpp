@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
@@ -13,6 +14,7 @@ QPointer<windowLog> logWindow;
 QPointer<windowStatus> statusWindow;
 QPointer<windowOCDlog> ocdLogWindow;
 QPointer<windowMSreport> msReportWindow;
+QPointer<windowFBmonitor> fbMonitorWindow;
 
 template <class T> T *instance(QPointer<T> &held)
 {
@@ -21,6 +23,16 @@ template <class T> T *instance(QPointer<T> &held)
         held->setAttribute(Qt::WA_DeleteOnClose);
     }
     return held;
+}
+
+// A window that is shown as soon as it is created.
+template <class T> T *shownInstance(QPointer<T> &held)
+{
+    const bool created = !held;
+    T *w = instance(held);
+    if (created)
+        w->show();
+    return w;
 }
 
 void closeIfOpen(QWidget *w)
@@ -58,9 +70,14 @@ windowLog *existingLog()
     return logWindow;
 }
 
-QWidget *fbMonitor()
+windowFBmonitor *fbMonitor()
 {
-    return nullptr;
+    return shownInstance(fbMonitorWindow);
+}
+
+windowFBmonitor *existingFbMonitor()
+{
+    return fbMonitorWindow;
 }
 
 windowStatus *status()
@@ -75,11 +92,7 @@ windowStatus *existingStatus()
 
 windowOCDlog *ocdLog()
 {
-    const bool created = !ocdLogWindow;
-    windowOCDlog *w = instance(ocdLogWindow);
-    if (created)
-        w->show();
-    return w;
+    return shownInstance(ocdLogWindow);
 }
 
 windowOCDlog *existingOcdLog()
@@ -89,11 +102,7 @@ windowOCDlog *existingOcdLog()
 
 windowMSreport *msReport()
 {
-    const bool created = !msReportWindow;
-    windowMSreport *w = instance(msReportWindow);
-    if (created)
-        w->show();
-    return w;
+    return shownInstance(msReportWindow);
 }
 
 windowMSreport *existingMsReport()
@@ -115,7 +124,7 @@ void closeSingleInstances()
     closeIfOpen(existingLog());
     closeIfOpen(existingStatus());
     closeIfOpen(existingMsReport());
-    // The feedback monitor closes here, between the master/slave report and the OCD log.
+    closeIfOpen(existingFbMonitor());
     closeIfOpen(existingOcdLog());
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class windowMain;
+class windowFBmonitor;
 class windowLog;
 class windowMSreport;
 class windowOCDlog;
@@ -35,8 +36,9 @@ windowOCDlog *existingOcdLog();
 windowMSreport *msReport();
 windowMSreport *existingMsReport();
 
-// Windows that later parts of the program fill in; nullptr until they exist.
-QWidget *fbMonitor();
+// The feedback monitor is shown as soon as it is created.
+windowFBmonitor *fbMonitor();
+windowFBmonitor *existingFbMonitor();
 
 // Shows a window and brings it to the front; nullptr is ignored.
 void show(QWidget *w);

@@ -4,6 +4,7 @@
 #include "dispatch/message_patterns.h"
 #include "dispatch/module_status.h"
 #include "dispatch/receivers.h"
+#include "feedback/window_fbmonitor.h"
 #include "link/frame.h"
 #include "link/quorel_link.h"
 #include "log/log_writer.h"
@@ -100,7 +101,7 @@ void windowMain::ProcessMessage(const Queue::QuorelMessage &msg)
         break;
     case MessageKind::Feedback:
         if (app.FBmonitor) {
-            if (auto *receiver = dynamic_cast<FeedbackReceiver *>(Windows::fbMonitor()))
+            if (FeedbackReceiver *receiver = Windows::existingFbMonitor())
                 receiver->UpdateFeedback(feedbackAddress(msg), feedbackState(msg));
         }
         break;

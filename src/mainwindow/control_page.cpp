@@ -1,5 +1,7 @@
 #include "mainwindow/control_page.h"
 
+#include "app/windows.h"
+#include "feedback/window_fbmonitor.h"
 #include "mainwindow/field_values.h"
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
@@ -80,6 +82,7 @@ ControlPage::ControlPage(windowMain &main) : m_main(main)
     bindNumberFields();
     bindCommands();
     bindOpeners();
+    connect(buttonFeedbackMonitor, &QPushButton::clicked, this, &ControlPage::buttonFeedbackMonitor_Action);
 }
 
 void ControlPage::buildUpperPart(QWidget *page)
@@ -302,4 +305,10 @@ void ControlPage::step(const NumberField &f, const QString &newText)
     f.text->setText(newText);
     if (controlfields::arrowsStore(f.field))
         store(f, fieldvalue::truncateToInt64(fieldvalue::leadingNumber(f.text->text())));
+}
+
+void ControlPage::buttonFeedbackMonitor_Action()
+{
+    // Shows the one feedback monitor, creating it first when none is open; no connection needed.
+    Windows::show(Windows::fbMonitor());
 }

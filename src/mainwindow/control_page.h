@@ -118,6 +118,7 @@ public:
 
     // The window openers: the window for the number in the field, created when none is open.
     void buttonOpenCarControl_Action();
+    void buttonFeedbackMonitor_Action();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

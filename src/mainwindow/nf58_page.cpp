@@ -1,11 +1,15 @@
 #include "mainwindow/nf58_page.h"
 
+#include "mainwindow/field_values.h"
+#include "mainwindow/window_main.h"
+#include "platform/dialogs.h"
 #include "ui/background.h"
 #include "ui/control.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,7 +46,7 @@ QPushButton *button(QWidget *page, const char *name, int left, int top, int widt
 
 } // namespace
 
-NF58Page::NF58Page(QWidget *page) : QObject(page)
+NF58Page::NF58Page(QWidget *page, windowMain &main) : QObject(page), m_main(main)
 {
     // Creation order is the keyboard order of the page.
     lblNF = label(page, "lblNF", 26, 82, 52, "Module");
@@ -100,4 +104,193 @@ NF58Page::NF58Page(QWidget *page) : QObject(page)
         textNFdevice,       labelNFdevice,       labelNFms,           butttonNFcleardevice};
     for (QWidget *w : hiddenAtStart)
         w->hide();
+
+    // The fields' designed texts are the values the commands start from: the time field shows
+    // 9 beside "150 ms", so a command sent before any edit carries 9, not 0.
+    m_main.NFtime = static_cast<uint8_t>(VerifyText(textNFtime->text(), 0, nf58::MaxTime));
+    m_main.NFdevice = VerifyText(textNFdevice->text(), 0, nf58::MaxDevice);
+    bind();
+}
+
+void NF58Page::bind()
+{
+    connect(chkNFpermanent, &QCheckBox::toggled, this, &NF58Page::chkNFpermanent_Action);
+    connect(pumNF, &QComboBox::currentIndexChanged, this, &NF58Page::pumNF_Change);
+    connect(textNFtime, &QLineEdit::textChanged, this, &NF58Page::textNFtime_TextChange);
+    connect(updownNFtime, &UpDown::Down, this, &NF58Page::updownNFtime_Down);
+    connect(updownNFtime, &UpDown::Up, this, &NF58Page::updownNFtime_Up);
+    connect(textNFdevice, &QLineEdit::textChanged, this, &NF58Page::textNFdevice_TextChange);
+    connect(updownNFdevice, &UpDown::Down, this, &NF58Page::updownNFdevice_Down);
+    connect(updownNFdevice, &UpDown::Up, this, &NF58Page::updownNFdevice_Up);
+    connect(buttonNFerase, &QPushButton::clicked, this, &NF58Page::buttonNFerase_Action);
+    connect(buttonNFdefaulttime, &QPushButton::clicked, this, &NF58Page::buttonNFdefaulttime_Action);
+    connect(buttonNFdevicetime, &QPushButton::clicked, this, &NF58Page::buttonNFdevicetime_Action);
+    connect(buttonNFdevicepower, &QPushButton::clicked, this, &NF58Page::buttonNFdevicepower_Action);
+    connect(butttonNFcleardevice, &QPushButton::clicked, this, &NF58Page::butttonNFcleardevice_Action);
+    connect(buttonNFgetsettings, &QPushButton::clicked, this, &NF58Page::buttonNFgetsettings_Action);
+    textNFtime->installEventFilter(this);
+    textNFdevice->installEventFilter(this);
+}
+
+bool NF58Page::eventFilter(QObject *watched, QEvent *event)
+{
+    // A context menu takes the focus only for a moment: that is not leaving the field.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == textNFtime)
+            textNFtime_LostFocus();
+        else if (watched == textNFdevice)
+            textNFdevice_LostFocus();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString NF58Page::refusal() const
+{
+    if (pumNF->count() == 0)
+        return QStringLiteral("Please request Status first to register modules");
+    if (pumNF->currentIndex() < 0)
+        return QStringLiteral("Please select module first");
+    return QString();
+}
+
+bool NF58Page::SendNFSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t data2)
+{
+    const QString why = refusal();
+    if (!why.isEmpty()) {
+        dialogs().messageBox(why);
+        return false;
+    }
+    const nf58::Command c{count, command, data1, data2};
+    for (int module : nf58::modulesOf(pumNF->currentText(), m_main.NFtable))
+        m_main.TXQ.Put(nf58::message(c, nf58::moduleAddress(module)));
+    return true;
+}
+
+nf58::PageValues NF58Page::values() const
+{
+    nf58::PageValues v;
+    v.permanent = chkNFpermanent->isChecked();
+    v.time = m_main.NFtime;
+    v.device = static_cast<uint8_t>(m_main.NFdevice);
+    v.power = 0;
+    for (uint8_t i = 0; i < radioNFpower.size(); ++i) {
+        if (radioNFpower[i]->isChecked())
+            v.power = i;
+    }
+    return v;
+}
+
+void NF58Page::send(nf58::Button b)
+{
+    for (const nf58::Command &c : nf58::commandsOf(b, values()))
+        SendNFSSC(c.count, c.command, c.data1, c.data2);
+}
+
+void NF58Page::chkNFpermanent_Action()
+{
+    buttonNFerase->setEnabled(chkNFpermanent->isChecked());
+    textNFsettings->hide();
+    textNFsettings->clear();
+}
+
+void NF58Page::pumNF_Change()
+{
+    if (pumNF->currentIndex() < 0)
+        return;
+    buttonNFgetsettings->setVisible(!nf58::isAllRow(pumNF->currentText()));
+    // The captions and "Clear Device" show with the fields they belong to.
+    const QList<QWidget *> working{buttonNFdefaulttime, buttonNFdevicepower, buttonNFdevicetime, buttonNFerase,
+                                   textNFtime,          textNFdevice,        updownNFtime,       updownNFdevice,
+                                   radioNFpower[0],     radioNFpower[1],     radioNFpower[2],    radioNFpower[3],
+                                   labelNFtime,         labelNFpower,        labelNFdevice,      labelNFms,
+                                   butttonNFcleardevice};
+    for (QWidget *w : working)
+        w->show();
+    textNFsettings->hide();
+    textNFsettings->clear();
+}
+
+void NF58Page::textNFtime_TextChange()
+{
+    m_main.NFtime = static_cast<uint8_t>(VerifyText(textNFtime->text(), 0, nf58::MaxTime));
+    labelNFms->setText(QString::number(nf58::milliseconds(m_main.NFtime)) + QStringLiteral(" ms"));
+}
+
+void NF58Page::textNFtime_LostFocus()
+{
+    textNFtime->setText(QString::number(m_main.NFtime));
+}
+
+void NF58Page::updownNFtime_Down()
+{
+    textNFtime->setText(Decrement(textNFtime->text(), 0, nf58::MaxTime));
+}
+
+void NF58Page::updownNFtime_Up()
+{
+    textNFtime->setText(Increment(textNFtime->text(), 0, nf58::MaxTime));
+}
+
+void NF58Page::textNFdevice_TextChange()
+{
+    m_main.NFdevice = VerifyText(textNFdevice->text(), 0, nf58::MaxDevice);
+}
+
+void NF58Page::textNFdevice_LostFocus()
+{
+    textNFdevice->setText(QString::number(m_main.NFdevice));
+}
+
+void NF58Page::updownNFdevice_Down()
+{
+    textNFdevice->setText(Decrement(textNFdevice->text(), 0, nf58::MaxDevice));
+    m_main.NFdevice = fieldvalue::truncateToInt64(fieldvalue::leadingNumber(textNFdevice->text()));
+}
+
+void NF58Page::updownNFdevice_Up()
+{
+    textNFdevice->setText(Increment(textNFdevice->text(), 0, nf58::MaxDevice));
+    m_main.NFdevice = fieldvalue::truncateToInt64(fieldvalue::leadingNumber(textNFdevice->text()));
+}
+
+void NF58Page::buttonNFerase_Action()
+{
+    if (!dialogs().confirmCaution(QStringLiteral("This will permanently erase all settings of all selected NF58-units !! "))) {
+        dialogs().messageBox(QStringLiteral("Operation Cancelled"));
+        return;
+    }
+    send(nf58::Button::FactoryReset);
+}
+
+void NF58Page::buttonNFdefaulttime_Action()
+{
+    send(nf58::Button::DefaultTime);
+}
+
+void NF58Page::buttonNFdevicetime_Action()
+{
+    send(nf58::Button::DeviceTime);
+}
+
+void NF58Page::buttonNFdevicepower_Action()
+{
+    send(nf58::Button::DevicePower);
+}
+
+void NF58Page::butttonNFcleardevice_Action()
+{
+    send(nf58::Button::ClearDevice);
+}
+
+void NF58Page::buttonNFgetsettings_Action()
+{
+    // Without a module to read, the refusal is said once instead of once per request.
+    const QString why = refusal();
+    if (!why.isEmpty()) {
+        dialogs().messageBox(why);
+        return;
+    }
+    textNFsettings->setPlainText(nf58::settingsHeader(pumNF->currentText(), chkNFpermanent->isChecked()));
+    textNFsettings->show();
+    send(nf58::Button::GetSettings);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "mainwindow/nf58_commands.h"
+
 #include <QObject>
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
 class QComboBox;
@@ -12,14 +15,41 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class UpDown;
+class windowMain;
 
 // The "NF58" page: one NF58 power module (or all) chosen in pumNF; its default and device
 // switching times, a device's power, clearing a device, factory reset, and a read-out of all
 // its settings. Until a module is chosen only the module row is visible.
+//
+// The time and device fields keep windowMain::NFtime and windowMain::NFdevice: typing stores
+// the clamped value, leaving a field writes the value back, the arrows step within bounds.
+// Every button hands its commands to SendNFSSC, which queues one message per addressed module.
 class NF58Page : public QObject {
     Q_OBJECT
 public:
-    explicit NF58Page(QWidget *page);
+    NF58Page(QWidget *page, windowMain &main);
+
+    // Queues one module command for the module selected in pumNF, or for every registered
+    // module while "NF58 (ALL)" is selected. Refuses with a message box when the pop-up is
+    // empty or no row is selected; returns whether it queued.
+    bool SendNFSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t data2);
+
+    void chkNFpermanent_Action();
+    void pumNF_Change();
+    void textNFtime_TextChange();
+    void textNFtime_LostFocus();
+    void updownNFtime_Down();
+    void updownNFtime_Up();
+    void textNFdevice_TextChange();
+    void textNFdevice_LostFocus();
+    void updownNFdevice_Down();
+    void updownNFdevice_Up();
+    void buttonNFerase_Action();
+    void buttonNFdefaulttime_Action();
+    void buttonNFdevicetime_Action();
+    void buttonNFdevicepower_Action();
+    void butttonNFcleardevice_Action();
+    void buttonNFgetsettings_Action();
 
     QLabel *lblNF;
     QCheckBox *chkNFpermanent;
@@ -42,4 +72,16 @@ public:
     QLabel *labelNFdevice;
     QLabel *labelNFms;
     QPushButton *butttonNFcleardevice;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bind();
+    nf58::PageValues values() const;
+    void send(nf58::Button b);
+    // The refusal SendNFSSC would give, or an empty text when a module row is selected.
+    QString refusal() const;
+
+    windowMain &m_main;
 };

@@ -51,7 +51,7 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     m_zkx = new ZKxPage(page(PageZKx), TXQ);
     m_wq = new WQPage(page(PageWQ), *this);
-    m_nf58 = new NF58Page(page(PageNF58));
+    m_nf58 = new NF58Page(page(PageNF58), *this);
 
     // Control page, with the system state line that the connection writes.
     m_controlPage = std::make_unique<ControlPage>(*this);

@@ -32,6 +32,11 @@ Queue::QuorelMessage SimulatedSystem::respond(const Queue::QuorelMessage &r)
         return *reply;
     if (auto answer = wqSettings.respond(r, wqPresent(SimulatedWQSettings::rowOf(r))))
         return *answer;
+    const auto nfPresent = [this](int i) { return nf.count(i) != 0 && nf.at(i).status % 2 == 1; };
+    if (const auto reply = nfSettings.respond(r, nfPresent))
+        return *reply;
+    if (const auto reply = feedback.respond(r))
+        return *reply;
     const int n = r.Length;
     if (n < 2 || r.Data(0) != 1)
         return {};

@@ -3,14 +3,16 @@
 #include "link/queue.h"
 #include "simulated_control.h"
 #include "simulated_wq_settings.h"
+#include "simulated_feedback.h"
+#include "simulated_nf58.h"
 
 #include <map>
 #include <optional>
 
 // A whole system behind the simulated unit: the unit's protocol version, type, firmware,
 // licence code and configuration byte, and the modules of every family. It answers the
-// status requests and the WQ modules' setting commands as a unit would; anything else gets an
-// empty reply.
+// status requests, the WQ and NF58 module commands and the feedback status requests as a unit
+// would; anything else gets an empty reply.
 // Versions are decimal numbers whose digits are 0..7 (3200, 1234), as the unit encodes them.
 struct SimulatedSystem {
     struct Module {
@@ -44,6 +46,11 @@ struct SimulatedSystem {
     SimulatedWQSettings wqSettings;
     // Whether WQ module row m (0..31, second halves 32..63) is present.
     bool wqPresent(int m) const;
+
+    // The settings the NF58 modules hold; their commands change them while the system answers.
+    SimulatedNF58 nfSettings;
+    // The feedback inputs; their status requests are answered with feedback reports.
+    SimulatedFeedback feedback;
 
     Queue::QuorelMessage respond(const Queue::QuorelMessage &request);
 
