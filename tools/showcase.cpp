@@ -7,6 +7,7 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
+//   font PT     builds every window with a desktop font of PT points (first, before the rest)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
@@ -69,11 +70,16 @@ void fillStatus(windowStatus *w, bool gyx)
 int main(int argc, char **argv)
 {
     QuorelNewConfig app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args[0] == QLatin1String("font")) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(args[1].toDouble());
+        QApplication::setFont(desktop);
+    }
     windowMain *main = startUp(app);
     main->move(0, 0);
     main->show();
 
-    const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("tab") && i + 1 < args.size())
             main->tabMain->setCurrentIndex(args[++i].toInt());

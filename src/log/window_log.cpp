@@ -1,6 +1,7 @@
 #include "log/window_log.h"
 
 #include "app/quorel_new_config.h"
+#include "ui/caption_fit.h"
 #include "ui/place.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,9 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
     btnClearLog->setGeometry(270, 415, 80, 22);
     btnClearLog->setAutoDefault(false);
+
+    ui::alsoShows(btnFreeze, {QStringLiteral("Resume")});
+    ui::fitCaptions(this);
 
     connect(btnFreeze, &QPushButton::clicked, this, &windowLog::btnFreeze_Action);
     connect(btnClearLog, &QPushButton::clicked, this, &windowLog::btnClearLog_Action);
