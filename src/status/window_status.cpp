@@ -2,6 +2,7 @@
 
 #include "status/status_layout.h"
 #include "ui/caption_fit.h"
+#include "ui/group_frame.h"
 #include "ui/place.h"
 
 #include <QCheckBox>
@@ -80,7 +81,9 @@ void windowStatus::createControls()
             break;
         }
         case Kind::GroupBox:
-            w = new QGroupBox(parent);
+            // The frame is the outline of the designed rectangle: the channel captions stand
+            // just below its top edge.
+            w = new GroupFrame(parent);
             break;
         case Kind::CheckBox:
             w = new QCheckBox(design.text, parent);
