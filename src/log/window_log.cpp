@@ -45,6 +45,15 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
     ui::alsoShows(btnFreeze, {QStringLiteral("Resume")});
     ui::fitCaptions(this);
 
+    // Frames may come in thousands a second: the text takes each line at once, the view shows
+    // them at most ten times a second. The first change after a quiet spell shows at once.
+    m_repaintHold.setSingleShot(true);
+    m_repaintHold.setInterval(100);
+    connect(&m_repaintHold, &QTimer::timeout, this, [this] {
+        if (!textLog->updatesEnabled())
+            textLog->setUpdatesEnabled(true); // paints the view as it is now
+    });
+
     connect(btnFreeze, &QPushButton::clicked, this, &windowLog::btnFreeze_Action);
     connect(btnClearLog, &QPushButton::clicked, this, &windowLog::btnClearLog_Action);
 
@@ -70,6 +79,15 @@ void windowLog::append(const QString &text)
     end.insertText(text);
     if (atEnd)
         bar->setValue(bar->maximum());
+    repaintAtHumanRate();
+}
+
+void windowLog::repaintAtHumanRate()
+{
+    if (m_repaintHold.isActive())
+        textLog->setUpdatesEnabled(false);
+    else
+        m_repaintHold.start();
 }
 
 void windowLog::btnFreeze_Action()
