@@ -45,8 +45,9 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
     ui::alsoShows(btnFreeze, {QStringLiteral("Resume")});
     ui::fitCaptions(this);
 
-    // Frames may come in thousands a second: the text takes each line at once, the view shows
-    // them at most ten times a second. The first change after a quiet spell shows at once.
+    // Frames may come in thousands a second: the text takes each line at once, while the view
+    // is painted about ten times a second. The first change after a quiet spell shows at once;
+    // those within the next 100 ms are painted together when that hold ends.
     m_repaintHold.setSingleShot(true);
     m_repaintHold.setInterval(100);
     connect(&m_repaintHold, &QTimer::timeout, this, [this] {
