@@ -2,6 +2,8 @@
 // decoding, dispatch, encoding of the next frame, writing it and restarting the reply timer.
 // Run against an in-memory line, with the frame log closed and open; then the median
 // turnaround over a pseudo-terminal (last reply byte in -> next frame's first byte out).
+// Last, the whole process's CPU time per exchange with a fast unit on a pseudo-terminal and the
+// main window shown, event loop and painting included: log closed, then log window shown.
 #include "app/quorel_new_config.h"
 #include "app/windows.h"
 #include "link/quorel_link.h"
@@ -15,6 +17,8 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <atomic>
@@ -23,6 +27,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -141,6 +146,69 @@ void ptyRun(int exchanges)
                 turnaround[turnaround.size() / 2], turnaround[turnaround.size() * 9 / 10]);
 }
 
+double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The program as the user runs it: its windows shown, its own event loop, a unit answering at
+// once. Prints the process's CPU time per exchange, less the simulated unit's own thread.
+void shownRun(bool logOpen, int exchanges)
+{
+    PtyPair pty;
+    if (!pty.ok()) {
+        std::printf("  no pseudo-terminal here\n");
+        return;
+    }
+    fcntl(pty.master, F_SETFL, fcntl(pty.master, F_GETFL) & ~O_NONBLOCK);
+    ScriptedDialogs dialogs;
+    PtySerialPort port(pty.slaveName);
+    windowMain w(&port);
+    w.show();
+    if (logOpen)
+        App()._LogMessages_Action();
+    QCoreApplication::processEvents();
+    SimulatedUnit encoder;
+
+    QEventLoop loop;
+    double unitCpu = 0;
+    int answered = 0;
+    const double processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    std::thread unitSide([&] {
+        const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        std::chrono::steady_clock::time_point firstByte{};
+        int toggle = 0;
+        for (; answered < exchanges; ++answered) {
+            if (!readFrame(pty.master, &firstByte, &toggle))
+                break;
+            const QByteArray reply = encoder.encodeReply(makeMessage({1, 11, 33, 5, 0, 0}), toggle);
+            (void)!::write(pty.master, reply.constData(), static_cast<size_t>(reply.size()));
+        }
+        unitCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+
+    w.pumDevices->setCurrentIndex(0);
+    w.btnConnect->click();
+    loop.exec();
+    unitSide.join();
+    const double programCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart - unitCpu;
+    const qsizetype logLength = logOpen ? Windows::existingLog()->textLog->document()->characterCount() : 0;
+    if (App().ConnectionStatus == 2)
+        w.btnConnect->click();
+    if (logOpen)
+        Windows::existingLog()->close();
+    if (answered == 0) {
+        std::printf("  no exchanges over the pseudo-terminal\n");
+        return;
+    }
+    std::printf("  windows shown, log %-6s: %7.1f us of process CPU time per exchange (%d exchanges%s)\n",
+                logOpen ? "open" : "closed", programCpu * 1e6 / answered, answered,
+                logOpen ? qPrintable(QStringLiteral(", %1 characters logged").arg(logLength)) : "");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -153,5 +221,7 @@ int main(int argc, char **argv)
     memoryRun(false, 200000);
     memoryRun(true, 50000);
     ptyRun(2000);
+    shownRun(false, 4000);
+    shownRun(true, 4000);
     return 0;
 }

@@ -4,7 +4,7 @@
 //   wq ROW      fills the WQ module pop-up with one row of every form and selects ROW ("WQ-P (0)")
 //   marks       marks every received value of the ZK-x and WQ pages green
 //   replies     answers a Get of every WQ setting of the selected row, as its module would
-//   nf58        shows every control of the NF58 page, with a few lines of settings
+//   nf58        selects an NF58 module and presses Get Settings
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
@@ -15,16 +15,13 @@
 //   modules     ticks the Control page's "Module select" boxes and "eXtended Address"
 //   zkx         ticks Permanent and the option boxes 0, 2, 5 and 7 of the ZK-x page
 //   msreport    writes the master/slave report of a small system with one master
+//   fbmonitor   opens the feedback monitor after a few feedback reports
+//   font PT     builds every window with a desktop font of PT points (first, before the rest)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
 #include "carconfig/window_car_configurator.h"
 #include "control/block_window.h"
-//   nf58        selects an NF58 module and presses Get Settings
-//   status gy   fills the status window through its setters as a discovery would, with modules
-//   status gyx  on both channels and GY58 or GYX output controllers, and shows it
-//   ocd         opens the overcurrent log with a few lines
-//   fbmonitor   opens the feedback monitor after a few feedback reports
 #include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
@@ -88,11 +85,16 @@ void fillStatus(windowStatus *w, bool gyx)
 int main(int argc, char **argv)
 {
     QuorelNewConfig app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 2 && args[0] == QLatin1String("font")) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(args[1].toDouble());
+        QApplication::setFont(desktop);
+    }
     windowMain *main = startUp(app);
     main->move(0, 0);
     main->show();
 
-    const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("tab") && i + 1 < args.size())
             main->tabMain->setCurrentIndex(args[++i].toInt());

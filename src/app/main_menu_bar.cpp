@@ -112,6 +112,9 @@ QAction *MainMenuBar::addItem(QMenu *menu, const char *name, const QString &capt
     QAction *a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
+    // The menu bar sits on the main window alone, yet it is the menu of the whole program: its
+    // shortcuts work whichever of the program's windows is active.
+    a->setShortcutContext(Qt::ApplicationShortcut);
     return a;
 }
 

@@ -9,6 +9,9 @@ QuorelLink::QuorelLink(SerialPort &port, Queue &txq, std::function<bool()> stopT
 {
     tmrReceiveTimeout.setInterval(250);
     tmrReceiveTimeout.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a reply arriving in time would then meet a
+    // needless repeat. The time-out never ends before its 250 ms.
+    tmrReceiveTimeout.setTimerType(Qt::PreciseTimer);
     connect(&m_port, &SerialPort::dataReceived, this, &QuorelLink::Quorel_DataReceived);
 }
 

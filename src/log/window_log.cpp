@@ -1,6 +1,7 @@
 #include "log/window_log.h"
 
 #include "app/quorel_new_config.h"
+#include "ui/caption_fit.h"
 #include "ui/place.h"
 
 #include <QCloseEvent>
@@ -41,6 +42,19 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
     btnClearLog->setGeometry(270, 415, 80, 22);
     btnClearLog->setAutoDefault(false);
 
+    ui::alsoShows(btnFreeze, {QStringLiteral("Resume")});
+    ui::fitCaptions(this);
+
+    // Frames may come in thousands a second: the text takes each line at once, while the view
+    // is painted about ten times a second. The first change after a quiet spell shows at once;
+    // those within the next 100 ms are painted together when that hold ends.
+    m_repaintHold.setSingleShot(true);
+    m_repaintHold.setInterval(100);
+    connect(&m_repaintHold, &QTimer::timeout, this, [this] {
+        if (!textLog->updatesEnabled())
+            textLog->setUpdatesEnabled(true); // paints the view as it is now
+    });
+
     connect(btnFreeze, &QPushButton::clicked, this, &windowLog::btnFreeze_Action);
     connect(btnClearLog, &QPushButton::clicked, this, &windowLog::btnClearLog_Action);
 
@@ -66,6 +80,15 @@ void windowLog::append(const QString &text)
     end.insertText(text);
     if (atEnd)
         bar->setValue(bar->maximum());
+    repaintAtHumanRate();
+}
+
+void windowLog::repaintAtHumanRate()
+{
+    if (m_repaintHold.isActive())
+        textLog->setUpdatesEnabled(false);
+    else
+        m_repaintHold.start();
 }
 
 void windowLog::btnFreeze_Action()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -32,4 +33,8 @@ protected:
 
 private:
     void append(const QString &text);
+    void repaintAtHumanRate();
+
+    // While it runs, changes of the text wait for its end to be painted.
+    QTimer m_repaintHold;
 };

@@ -1,5 +1,6 @@
 #include "log/window_ocdlog.h"
 
+#include "ui/caption_fit.h"
 #include "ui/place.h"
 
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@ windowOCDlog::windowOCDlog(QWidget *parent) : QWidget(parent, Qt::Window)
     buttonClearLog->setObjectName(QStringLiteral("buttonClearLog"));
     ui::place(buttonClearLog, 210, 418, 80, 20);
     buttonClearLog->setAutoDefault(false);
+
+    ui::fitCaptions(this);
 
     connect(buttonClearLog, &QPushButton::clicked, this, &windowOCDlog::buttonClearLog_Action);
 

@@ -11,6 +11,7 @@
 #include "mainwindow/zkx_page.h"
 #include "platform/qt_serial_port.h"
 #include "ui/background.h"
+#include "ui/caption_fit.h"
 #include "ui/control.h"
 #include "ui/mark_button.h"
 #include "ui/place.h"
@@ -78,6 +79,12 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
     m_wq->FormatWQtab(false, false, false, false);
     DefaultBackground = ui::background(m_wq->txtHFI);
     m_wq->alignGroupContents(int(ControlOffset));
+
+    // Captions the top bar and the Control page show later, then the content's font.
+    ui::alsoShows(btnConnect, {QStringLiteral("Disconnect")});
+    ui::alsoShows(labelControlStatus, {QStringLiteral("System Status = Fault"), QStringLiteral("System Status = Stop"),
+                                       QStringLiteral("System Status = Run")});
+    ui::fitCaptions(this);
 }
 
 windowMain::~windowMain()

@@ -2,6 +2,7 @@
 
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
+#include "ui/caption_fit.h"
 #include "ui/control.h"
 #include "ui/group_frame.h"
 #include "ui/mark_button.h"
@@ -201,6 +202,8 @@ WQPage::WQPage(QWidget *page, windowMain &main) : QObject(page), m_main(main)
             optMS = choiceRow<3>(grpMS, "optMS", 344, {"Auto", "Master", "Slave"});
         },
         page);
+    // For some modules the Get button of the MS group checks the mode instead.
+    ui::alsoShows(btnMS[1], {QStringLiteral("Check MS")});
 
     grpPC = groupBox(page, "grpPC", 370);
     btnPC = setGet(grpPC, "btnPC", 378, "Set PWR CTL", "Get PWR CTL", true, [&] {

@@ -1,11 +1,11 @@
 #include "status/window_status.h"
 
 #include "status/status_layout.h"
+#include "ui/caption_fit.h"
+#include "ui/group_frame.h"
 #include "ui/place.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,31 +14,6 @@
 namespace {
 constexpr int designedWidth = 1932;
 constexpr int designedHeight = 464;
-
-// The designed label widths were made for a narrow system font: "#17" has 19 pixels. Step the
-// window's font down from the desktop's until every label's text fits its designed width, so
-// that no module number is cut off ("#10" must never read "#1").
-QFont fittingFont(QFont font)
-{
-    constexpr qreal smallest = 6.0;
-    // A desktop font sized in pixels has no point size to step down: take the one it shows at.
-    if (font.pointSizeF() <= 0)
-        font.setPointSizeF(QFontInfo(font).pointSizeF());
-    while (font.pointSizeF() > smallest) {
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const statuslayout::ControlDesign &design : statuslayout::statusControls()) {
-            if (design.kind == statuslayout::Kind::Label && metrics.horizontalAdvance(design.text) > design.width) {
-                fits = false;
-                break;
-            }
-        }
-        if (fits)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    return font;
-}
 } // namespace
 
 windowStatus::windowStatus(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -48,9 +23,9 @@ windowStatus::windowStatus(QWidget *parent) : QWidget(parent, Qt::Window)
                    Qt::WindowMinimizeButtonHint);
     ui::markContentRoot(this);
     setFixedSize(designedWidth, designedHeight);
-    setFont(fittingFont(font()));
-
     createControls();
+    // "#17" has 19 designed pixels: it must never read "#1".
+    ui::fitCaptions(this);
 
     txtSysStat = single<QLineEdit>("txtSysStat");
     txtProtVer = single<QLineEdit>("txtProtVer");
@@ -106,7 +81,9 @@ void windowStatus::createControls()
             break;
         }
         case Kind::GroupBox:
-            w = new QGroupBox(parent);
+            // The frame is the outline of the designed rectangle: the channel captions stand
+            // just below its top edge.
+            w = new GroupFrame(parent);
             break;
         case Kind::CheckBox:
             w = new QCheckBox(design.text, parent);

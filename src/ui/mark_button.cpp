@@ -34,6 +34,16 @@ void MarkButton::setBackgroundColour(const QColor &colour)
     setPalette(p);
 }
 
+QRect MarkButton::captionRect() const
+{
+    QRect r = rect();
+    if (m_alignment & Qt::AlignLeft)
+        r.setLeft(m_inset);
+    else if (m_alignment & Qt::AlignRight)
+        r.setRight(width() - 1 - m_inset);
+    return r;
+}
+
 void MarkButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -49,12 +59,7 @@ void MarkButton::paintEvent(QPaintEvent *)
         p.drawPixmap(face, icon().pixmap(iconSize()));
     }
 
-    QRect captionRect = rect();
-    if (m_alignment & Qt::AlignLeft)
-        captionRect.setLeft(m_inset);
-    else if (m_alignment & Qt::AlignRight)
-        captionRect.setRight(width() - 1 - m_inset);
-    p.drawItemText(captionRect, int(m_alignment | Qt::AlignVCenter) | Qt::TextShowMnemonic, palette(), isEnabled(),
+    p.drawItemText(captionRect(), int(m_alignment | Qt::AlignVCenter) | Qt::TextShowMnemonic, palette(), isEnabled(),
                    text(), QPalette::ButtonText);
 
     if (option.state & QStyle::State_HasFocus) {

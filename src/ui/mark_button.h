@@ -21,6 +21,9 @@ public:
 
     void setBackgroundColour(const QColor &colour);
 
+    // The rectangle the caption is drawn in, after its alignment and inset.
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

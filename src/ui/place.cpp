@@ -29,6 +29,17 @@ void markContentRoot(QWidget *root)
     root->setProperty(rootProperty, true);
 }
 
+QWidget *contentRoot(QWidget *window)
+{
+    if (window->property(rootProperty).toBool())
+        return window;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->property(rootProperty).toBool())
+            return w;
+    }
+    return window;
+}
+
 void place(QWidget *w, int left, int top, int width, int height)
 {
     const QPoint parentOrigin = originOf(w->parentWidget());

@@ -10,6 +10,8 @@ class QWidget;
 namespace ui {
 
 void markContentRoot(QWidget *root);
+// The content area of window: the window itself or the widget inside it marked as root.
+QWidget *contentRoot(QWidget *window);
 
 // Gives w its designed geometry in content coordinates (fixed size).
 void place(QWidget *w, int left, int top, int width, int height);

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -154,6 +155,44 @@ private slots:
         mainMenuBar().item("LogMessages")->trigger(); // a fresh, empty log
         QCOMPARE(Windows::existingLog()->textLog->toPlainText(), QString());
         QCOMPARE(Windows::existingLog()->btnFreeze->text(), QStringLiteral("Freeze"));
+    }
+
+    // The menu serves the whole program: its shortcuts act whichever window is active, though
+    // only the main window carries the menu bar.
+    void menuShortcuts_actFromEverySecondaryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frame log") << "log";
+        QTest::newRow("status window") << "status";
+        QTest::newRow("overcurrent log") << "ocd";
+    }
+    void menuShortcuts_actFromEverySecondaryWindow()
+    {
+        QFETCH(QString, window);
+        LinkRig rig;
+        bindWindowMenu(mainMenuBar(), App());
+        rig.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.w));
+        QWidget *secondary = window == "log" ? static_cast<QWidget *>(rig.openLog())
+                             : window == "status" ? static_cast<QWidget *>(Windows::status())
+                                                  : static_cast<QWidget *>(Windows::ocdLog());
+        secondary->show();
+        secondary->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(secondary));
+
+        // A text field in the active window still selects all of its own text.
+        if (auto *field = secondary->findChild<QPlainTextEdit *>()) {
+            field->setPlainText(QStringLiteral("TX: 02 01 02"));
+            field->setFocus();
+            QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(field->textCursor().selectedText(), QStringLiteral("TX: 02 01 02"));
+        }
+
+        QSignalSpy quit(mainMenuBar().item("FileQuit"), &QAction::triggered);
+        QTest::keyClick(secondary, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!rig.w.isVisible());
     }
 
     void confirmConnection_onlyConnectedCounts_data()

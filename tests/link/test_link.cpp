@@ -3,6 +3,7 @@
 #include "test_main.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 
 namespace {
@@ -148,6 +149,29 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return rig.unit.requests.size() > asked + 3; }, 1000));
         QCOMPARE(rig.unit.requests[asked + 2].Length, 0);
         rig.w.btnConnect->click();
+    }
+
+    // With a real timer: each repeat leaves 250 ms or more after the frame before it, never
+    // earlier, so a reply the unit sends at 240 ms is never preceded by a repeat.
+    void repeats_neverLeaveBeforeTheReplyTimeOut()
+    {
+        LinkRig rig;
+        rig.unit.standing = {ReplyFault::Silent, 0};
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sentAt;
+        const auto unitHears = rig.port.onWrite;
+        rig.port.onWrite = [&](const QByteArray &bytes) {
+            sentAt << clock.nsecsElapsed();
+            unitHears(bytes);
+        };
+        rig.connect();
+        QVERIFY(QTest::qWaitFor([&] { return sentAt.size() >= 5; }, 3000));
+        for (qsizetype i = 1; i < 5; ++i) {
+            const qint64 gap = sentAt[i] - sentAt[i - 1];
+            QVERIFY2(gap >= 250'000'000, qPrintable(QStringLiteral("repeat %1 after %2 us").arg(i).arg(gap / 1000)));
+        }
+        rig.port.onWrite = unitHears;
     }
 
     void silentUnit_fourRepeatsThenGivingUp_data()

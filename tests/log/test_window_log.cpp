@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 
 class TestWindowLog : public QObject {
     Q_OBJECT
@@ -18,6 +20,29 @@ private slots:
         log.AddText("\n");
         log.AddText("RX:");
         QCOMPARE(log.textLog->toPlainText(), QStringLiteral("TX: 02\nRX:"));
+    }
+
+    // Lines coming in a burst are each in the text at once; the view, painted at a human rate
+    // while they come, is never left behind: once the burst is over it shows the newest line.
+    void burstOfLines_eachInTheTextAtOnce_andTheViewCatchesUp()
+    {
+        windowLog log;
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        QString expected;
+        for (int i = 0; i < 300; ++i) {
+            const QString line = QStringLiteral("RX: 04 01 02 %1\n").arg(i);
+            log.AddText(line);
+            expected += line;
+            QCOMPARE(log.textLog->document()->lastBlock().previous().text() + QLatin1Char('\n'), line);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(log.textLog->toPlainText(), expected);
+        QVERIFY(QTest::qWaitFor([&] { return log.textLog->updatesEnabled(); }, 2000));
+        const QTextBlock bottom = log.textLog->cursorForPosition(QPoint(2, log.textLog->viewport()->height() - 2)).block();
+        const QTextBlock last = log.textLog->document()->lastBlock(); // empty, after the last line end
+        QVERIFY(bottom == last || bottom.next() == last);
+        QCOMPARE(log.textLog->verticalScrollBar()->value(), log.textLog->verticalScrollBar()->maximum());
     }
 
     void freezeThenResume_showsTheHeldTextInOrderInOneStep()

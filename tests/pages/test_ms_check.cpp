@@ -237,11 +237,17 @@ private slots:
         rig.w.btnConnect->click();
         QCOMPARE(reportText(), system.report);
         // Every WQ-P and WQ71 row was asked both questions, once each; the XIRE was not asked.
+        // A frame repeated after a late reply (same toggle as the one before) counts once.
         const auto asked = [&rig](int d1, int d2, int d3) {
-            return std::count_if(
-                rig.unit.requests.begin(), rig.unit.requests.end(), [=](const Queue::QuorelMessage &r) {
-                    return r.Length == 4 && r.Data(0) == 0 && r.Data(1) == d1 && r.Data(2) == d2 && r.Data(3) == d3;
-                });
+            int count = 0;
+            for (qsizetype i = 0; i < rig.unit.requests.size(); ++i) {
+                const Queue::QuorelMessage &r = rig.unit.requests[i];
+                const bool repeat =
+                    i > 0 && r == rig.unit.requests[i - 1] && rig.unit.toggles[i] == rig.unit.toggles[i - 1];
+                if (!repeat && r.Length == 4 && r.Data(0) == 0 && r.Data(1) == d1 && r.Data(2) == d2 && r.Data(3) == d3)
+                    ++count;
+            }
+            return count;
         };
         for (const auto &[n, kind] : system.wq) {
             QCOMPARE(asked(32 + n, 8, 11), kind == 2 ? 0 : 1);

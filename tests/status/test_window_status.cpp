@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -188,6 +189,29 @@ private slots:
             r.translate(designedBoxLeft.value(box->objectName()) - ui::contentRect(box).left(), 0);
         QCOMPARE(r, rect);
         QCOMPARE(::text(c), text);
+    }
+
+    // Each group's frame is the outline of its designed rectangle, whatever the style: the
+    // channel captions stand just below its top edge.
+    void groupFrames_outlineTheirDesignedRectangle()
+    {
+        windowStatus w;
+        w.chkShowChannel0->setChecked(true);
+        w.SetGYX(0, 1, 2000);
+        w.SetGY(0, 1, 2000);
+        int framed = 0;
+        for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
+            const QImage image = g->grab().toImage();
+            const QRgb frame = g->palette().color(QPalette::Mid).rgb();
+            const QByteArray name = g->objectName().toLatin1();
+            QCOMPARE(image.size(), g->size());
+            QVERIFY2(image.pixel(g->width() / 2, 0) == frame, name);
+            QVERIFY2(image.pixel(0, g->height() / 2) == frame, name);
+            QVERIFY2(image.pixel(g->width() - 1, g->height() / 2) == frame, name);
+            QVERIFY2(image.pixel(g->width() / 2, g->height() - 1) == frame, name);
+            ++framed;
+        }
+        QCOMPARE(framed, 8);
     }
 
     void controls_keepTheirGroupAndRules()
