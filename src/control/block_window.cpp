@@ -1,6 +1,7 @@
 #include "control/block_window.h"
 
 #include "app/confirm_connection.h"
+#include "app/window_registry.h"
 #include "app/windows.h"
 #include "control/block_layout.h"
 #include "control/block_messages.h"
@@ -474,10 +475,8 @@ void windowBlockControl::checkLongDCCaddress_Action()
 
 void windowBlockControl::Event_CancelClose()
 {
-    windowMain *main = Windows::main();
-    if (main && Block >= 0 && Block < int64_t(main->BlockControlWindow.size()) &&
-        main->BlockControlWindow[size_t(Block)].data() == static_cast<QWidget *>(this))
-        main->BlockControlWindow[size_t(Block)] = nullptr;
+    if (windowMain *main = Windows::main())
+        registry::forget(main->BlockControlWindow, Block, this);
 }
 
 void windowBlockControl::closeEvent(QCloseEvent *event)
