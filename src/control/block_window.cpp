@@ -9,13 +9,13 @@
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/leaving_field.h"
 #include "ui/tab_panel.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,8 +224,7 @@ void windowBlockControl::bindEvents()
 
 bool windowBlockControl::eventFilter(QObject *watched, QEvent *event)
 {
-    // A context menu takes the focus only for a moment: that is not leaving the field.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (ui::leavesField(event)) {
         if (watched == textAcceleration)
             textAcceleration_LostFocus();
         else if (watched == textKickstart)
