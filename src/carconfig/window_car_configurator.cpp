@@ -1,5 +1,6 @@
 #include "carconfig/window_car_configurator.h"
 
+#include "app/window_registry.h"
 #include "app/windows.h"
 #include "carconfig/configurator_values.h"
 #include "carconfig/control_builder.h"
@@ -163,11 +164,8 @@ void windowCarConfigurator::showEvent(QShowEvent *event)
 
 void windowCarConfigurator::closeEvent(QCloseEvent *event)
 {
-    if (windowMain *main = Windows::main()) {
-        if (Decoder >= 0 && Decoder < int64_t(main->CarConfiguratorWindow.size()) &&
-            main->CarConfiguratorWindow[size_t(Decoder)] == this)
-            main->CarConfiguratorWindow[size_t(Decoder)] = nullptr;
-    }
+    if (windowMain *main = Windows::main())
+        registry::forget(main->CarConfiguratorWindow, Decoder, this);
     event->accept();
 }
 

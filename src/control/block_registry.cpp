@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "app/window_registry.h"
 #include "control/block_window.h"
 #include "mainwindow/window_main.h"
 
@@ -7,11 +7,5 @@
 // with all its state; opening sends nothing.
 void windowMain::buttonOpenBlockControl_Action()
 {
-    const size_t n = Block;
-    if (!BlockControlWindow[n]) {
-        auto *window = new windowBlockControl;
-        BlockControlWindow[n] = window;
-        window->SetBlock(int64_t(n));
-    }
-    Windows::show(BlockControlWindow[n]);
+    registry::open(BlockControlWindow, Block, &windowBlockControl::SetBlock);
 }

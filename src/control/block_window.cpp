@@ -1,6 +1,7 @@
 #include "control/block_window.h"
 
 #include "app/confirm_connection.h"
+#include "app/window_registry.h"
 #include "app/windows.h"
 #include "control/block_layout.h"
 #include "control/block_messages.h"
@@ -8,13 +9,13 @@
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/leaving_field.h"
 #include "ui/tab_panel.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,8 +224,7 @@ void windowBlockControl::bindEvents()
 
 bool windowBlockControl::eventFilter(QObject *watched, QEvent *event)
 {
-    // A context menu takes the focus only for a moment: that is not leaving the field.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (ui::leavesField(event)) {
         if (watched == textAcceleration)
             textAcceleration_LostFocus();
         else if (watched == textKickstart)
@@ -474,10 +474,8 @@ void windowBlockControl::checkLongDCCaddress_Action()
 
 void windowBlockControl::Event_CancelClose()
 {
-    windowMain *main = Windows::main();
-    if (main && Block >= 0 && Block < int64_t(main->BlockControlWindow.size()) &&
-        main->BlockControlWindow[size_t(Block)].data() == static_cast<QWidget *>(this))
-        main->BlockControlWindow[size_t(Block)] = nullptr;
+    if (windowMain *main = Windows::main())
+        registry::forget(main->BlockControlWindow, Block, this);
 }
 
 void windowBlockControl::closeEvent(QCloseEvent *event)

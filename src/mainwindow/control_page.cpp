@@ -6,11 +6,11 @@
 #include "mainwindow/window_main.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/leaving_field.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -245,8 +245,7 @@ void ControlPage::bindNumberFields()
 
 bool ControlPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // A context menu takes the focus only for a moment: that is not leaving the field.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (ui::leavesField(event)) {
         for (const NumberField &f : m_fields) {
             if (f.text == watched)
                 text_LostFocus(f);

@@ -5,11 +5,11 @@
 #include "platform/dialogs.h"
 #include "ui/background.h"
 #include "ui/control.h"
+#include "ui/leaving_field.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -134,8 +134,7 @@ void NF58Page::bind()
 
 bool NF58Page::eventFilter(QObject *watched, QEvent *event)
 {
-    // A context menu takes the focus only for a moment: that is not leaving the field.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    if (ui::leavesField(event)) {
         if (watched == textNFtime)
             textNFtime_LostFocus();
         else if (watched == textNFdevice)

@@ -2,6 +2,7 @@
 
 #include "control/block_window.h"
 #include "link/queue.h"
+#include "message_text.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -21,23 +22,6 @@
 //   kickstart, clear             "Set Kickstart", "Clear Block"
 //   report C        the unit reports speed code C for the window's block
 namespace blockscript {
-
-inline QString bytes(const Queue::QuorelMessage &msg)
-{
-    QStringList parts;
-    for (int i = 0; i < msg.Length; ++i)
-        parts << QStringLiteral("%1").arg(msg.Data(i), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
-// Takes every message out of the queue, in order, as hex pairs.
-inline QStringList drain(Queue &q)
-{
-    QStringList out;
-    while (q.Contents > 0)
-        out << bytes(q.Get());
-    return out;
-}
 
 inline void step(windowBlockControl &w, const QString &line)
 {

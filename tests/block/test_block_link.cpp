@@ -7,15 +7,13 @@
 
 #include <QLabel>
 
-using blockscript::bytes;
-
 namespace {
 
 QStringList commandBytes(const SimulatedBlocks &blocks)
 {
     QStringList out;
     for (const Queue::QuorelMessage &m : blocks.commands)
-        out << bytes(m);
+        out << bytesOf(m);
     return out;
 }
 

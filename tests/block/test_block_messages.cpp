@@ -1,4 +1,5 @@
 #include "control/block_messages.h"
+#include "message_text.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -10,15 +11,6 @@ Q_DECLARE_METATYPE(Queue::QuorelMessage)
 
 namespace {
 
-// A message as hex pairs of its Length data bytes, for readable comparisons: "28 0A 6E 03".
-QString bytes(const Queue::QuorelMessage &msg)
-{
-    QStringList parts;
-    for (int i = 0; i < msg.Length; ++i)
-        parts << QStringLiteral("%1").arg(msg.Data(i), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
 // Functions F0 to F28 given by number; the others are off.
 FunctionStates functions(std::initializer_list<int> on)
 {
@@ -26,18 +18,6 @@ FunctionStates functions(std::initializer_list<int> on)
     for (int n : on)
         f[size_t(n)] = true;
     return f;
-}
-
-// Every byte behind the message's Length up to D7 is 0, and every data byte is a 7-bit byte.
-bool wellFormed(const Queue::QuorelMessage &msg)
-{
-    for (int i = 0; i < 8; ++i) {
-        if (i >= msg.Length && msg.Data(i) != 0)
-            return false;
-        if (msg.Data(i) > 127)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -69,7 +49,7 @@ private slots:
     {
         QFETCH(Queue::QuorelMessage, msg);
         QFETCH(QString, expected);
-        QCOMPARE(bytes(msg), expected);
+        QCOMPARE(bytesOf(msg), expected);
         QVERIFY(wellFormed(msg));
     }
 
@@ -119,7 +99,7 @@ private slots:
     {
         QFETCH(Queue::QuorelMessage, msg);
         QFETCH(QString, expected);
-        QCOMPARE(bytes(msg), expected);
+        QCOMPARE(bytesOf(msg), expected);
         QVERIFY(wellFormed(msg));
     }
 
@@ -158,7 +138,7 @@ private slots:
     {
         QFETCH(Queue::QuorelMessage, msg);
         QFETCH(QString, expected);
-        QCOMPARE(bytes(msg), expected);
+        QCOMPARE(bytesOf(msg), expected);
         QVERIFY(wellFormed(msg));
     }
 
@@ -211,8 +191,8 @@ private slots:
                     for (const Case &c : cases) {
                         const Queue::QuorelMessage &m = c.msg;
                         if (m.Length != c.length || !wellFormed(m))
-                            QFAIL(
-                                qPrintable(QStringLiteral("block %1 address %2: %3").arg(block).arg(a).arg(bytes(m))));
+                            QFAIL(qPrintable(
+                                QStringLiteral("block %1 address %2: %3").arg(block).arg(a).arg(bytesOf(m))));
                         const int first = longForm ? m.Length - 2 : m.Length - 1;
                         const int64_t sentAddress = m.Data(first) + (longForm ? 128 * m.Data(first + 1) : 0);
                         QCOMPARE(sentAddress, a);
@@ -225,10 +205,10 @@ private slots:
 
     void addressOutOfRange_isClampedInTheCommand()
     {
-        QCOMPARE(bytes(dccSpeed28(1, DccAddress{20000, true}, 0, true, false)), QStringLiteral("28 01 60 7F 4F"));
-        QCOMPARE(bytes(dccSpeed28(1, DccAddress{0, false}, 0, true, false)), QStringLiteral("28 01 60 01"));
-        QCOMPARE(bytes(dccSpeed126(1, DccAddress{3, false}, 500, true, false)), QStringLiteral("2C 01 01 7E 03"));
-        QCOMPARE(bytes(analogSpeed(300, 0, true, 0, false)), QStringLiteral("23 7F 40 00"));
+        QCOMPARE(bytesOf(dccSpeed28(1, DccAddress{20000, true}, 0, true, false)), QStringLiteral("28 01 60 7F 4F"));
+        QCOMPARE(bytesOf(dccSpeed28(1, DccAddress{0, false}, 0, true, false)), QStringLiteral("28 01 60 01"));
+        QCOMPARE(bytesOf(dccSpeed126(1, DccAddress{3, false}, 500, true, false)), QStringLiteral("2C 01 01 7E 03"));
+        QCOMPARE(bytesOf(analogSpeed(300, 0, true, 0, false)), QStringLiteral("23 7F 40 00"));
     }
 
     void stepConversion_data()

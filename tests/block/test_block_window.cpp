@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <memory>
 
-using blockscript::drain;
 using blockscript::run;
 
 namespace {

@@ -1,3 +1,4 @@
+#include "caption_of.h"
 #include "carconfig/group_rectangle.h"
 #include "carconfig/window_car_configurator.h"
 #include "scripted_dialogs.h"
@@ -22,17 +23,6 @@
 
 namespace {
 
-QString textOf(const QWidget *w)
-{
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    return QString();
-}
-
 // A configurator for a decoder, shown once so that its opening handlers have run.
 struct Configurator {
     ScriptedDialogs dialogs;
@@ -44,7 +34,7 @@ struct Configurator {
             w->show();
     }
     template <class T = QWidget> T *find(const QString &name) const { return w->findChild<T *>(name); }
-    QString text(const QString &name) const { return textOf(find(name)); }
+    QString text(const QString &name) const { return captionOf(find(name)); }
     QStringList speedLabels() const
     {
         QStringList l;
@@ -266,7 +256,7 @@ private slots:
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(ui::contentRect(w), geometry);
         if (!text.isEmpty())
-            QCOMPARE(textOf(w), text);
+            QCOMPARE(captionOf(w), text);
         if (parent.isEmpty())
             QCOMPARE(w->parentWidget(), c.w.get());
         else if (parent.startsWith(QLatin1String("page")))

@@ -1,15 +1,17 @@
 #include "control/car_messages.h"
+#include "message_text.h"
 #include "test_main.h"
 
 namespace cm = carmessages;
 
 namespace {
 
-QString bytesOf(const Queue::QuorelMessage &m)
+// The data bytes as bytesOf shows them, with a note for each byte behind Length that is not 0.
+QString bytesChecked(const Queue::QuorelMessage &m)
 {
     QStringList parts;
-    for (int i = 0; i < m.Length; ++i)
-        parts << QStringLiteral("%1").arg(m.Data(i), 2, 16, QLatin1Char('0')).toUpper();
+    if (m.Length > 0)
+        parts << bytesOf(m);
     for (int i = m.Length; i < 8; ++i) {
         if (m.Data(i) != 0)
             parts << QStringLiteral("trailing byte not zero");
@@ -51,7 +53,7 @@ private slots:
         QFETCH(int, slider);
         QFETCH(bool, thirty);
         QFETCH(int, acceleration);
-        QTEST(bytesOf(cm::speed(decoder, cm::speedCode(slider, thirty), acceleration)), "bytes");
+        QTEST(bytesChecked(cm::speed(decoder, cm::speedCode(slider, thirty), acceleration)), "bytes");
     }
 
     // Every slider value on 30 steps: even values are the full steps of the 15-step scale,
@@ -71,12 +73,12 @@ private slots:
     {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("Light and F3, decoder 1") << bytesOf(cm::functions(1, 0x41)) << "07 00 01 01 04";
-        QTest::newRow("all eight, decoder 4095") << bytesOf(cm::functions(4095, 0xFF)) << "07 1F 7F 0F 0F";
-        QTest::newRow("none, decoder 0") << bytesOf(cm::functions(0, 0)) << "07 00 00 00 00";
-        QTest::newRow("Right and F1") << bytesOf(cm::functions(300, 0x18)) << "07 02 2C 08 01";
-        QTest::newRow("release 4095") << bytesOf(cm::release(4095)) << "05 1F 7F";
-        QTest::newRow("release 0") << bytesOf(cm::release(0)) << "05 00 00";
+        QTest::newRow("Light and F3, decoder 1") << bytesChecked(cm::functions(1, 0x41)) << "07 00 01 01 04";
+        QTest::newRow("all eight, decoder 4095") << bytesChecked(cm::functions(4095, 0xFF)) << "07 1F 7F 0F 0F";
+        QTest::newRow("none, decoder 0") << bytesChecked(cm::functions(0, 0)) << "07 00 00 00 00";
+        QTest::newRow("Right and F1") << bytesChecked(cm::functions(300, 0x18)) << "07 02 2C 08 01";
+        QTest::newRow("release 4095") << bytesChecked(cm::release(4095)) << "05 1F 7F";
+        QTest::newRow("release 0") << bytesChecked(cm::release(0)) << "05 00 00";
     }
     void functionsAndRelease()
     {

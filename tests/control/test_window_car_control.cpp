@@ -1,10 +1,10 @@
+#include "../pages/main_window_fixture.h"
 #include "app/quorel_new_config.h"
 #include "control/window_car_control.h"
 #include "link_rig.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"
-#include "memory_serial_port.h"
-#include "scripted_dialogs.h"
+#include "message_text.h"
 #include "simulated_system.h"
 #include "test_main.h"
 #include "ui/place.h"
@@ -16,45 +16,27 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
-#include <memory>
 
 namespace {
 
-QString bytesOf(const Queue::QuorelMessage &m)
-{
-    QStringList parts;
-    for (int i = 0; i < m.Length; ++i)
-        parts << QStringLiteral("%1").arg(m.Data(i), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
 // The main window, connected as far as the windows can tell, with its Control page.
-struct Rig {
-    ScriptedDialogs dialogs;
-    MemorySerialPort port;
-    std::unique_ptr<windowMain> w = std::make_unique<windowMain>(&port);
+struct Rig : MainWindowFixture {
 
     Rig() { App().ConnectionStatus = 2; }
     ~Rig()
     {
-        for (QPointer<QWidget> &entry : w->CarControlWindow)
+        for (QPointer<QWidget> &entry : window.CarControlWindow)
             delete entry.data();
         App().ConnectionStatus = 0;
     }
     // Opens the car window for decoder n as the user does: the number, then "Open KVD Control".
     windowCarControl *open(qint64 n)
     {
-        w->controlPage().textCar->setText(QString::number(n));
-        w->controlPage().buttonOpenCarControl->click();
-        return qobject_cast<windowCarControl *>(w->CarControlWindow[size_t(n)].data());
+        window.controlPage().textCar->setText(QString::number(n));
+        window.controlPage().buttonOpenCarControl->click();
+        return qobject_cast<windowCarControl *>(window.CarControlWindow[size_t(n)].data());
     }
-    QStringList queued()
-    {
-        QStringList out;
-        while (w->TXQ.Contents > 0)
-            out << bytesOf(w->TXQ.Get());
-        return out;
-    }
+    QStringList queued() { return drain(window.TXQ); }
 };
 
 } // namespace
@@ -122,7 +104,7 @@ private slots:
         QCOMPARE(car->sliderKVDspeed->orientation(), Qt::Horizontal);
         QCOMPARE(car->sliderKVDspeed->pageStep(), 1);
         QCOMPARE(car->updownAcceleration->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(rig.w->TXQ.Contents, 0);
+        QCOMPARE(rig.window.TXQ.Contents, 0);
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
 
@@ -152,7 +134,7 @@ private slots:
         car->sliderKVDspeed->setSliderDown(true);
         for (int v : {2, 4, 5})
             car->sliderKVDspeed->setSliderPosition(v);
-        QCOMPARE(rig.w->TXQ.Contents, 0);
+        QCOMPARE(rig.window.TXQ.Contents, 0);
         car->sliderKVDspeed->setSliderDown(false);
         QCOMPARE(rig.queued(), QStringList{"06 02 2C 15 03"});
     }
@@ -195,7 +177,7 @@ private slots:
         windowCarControl *car = rig.open(1);
         car->textAcceleration->setText(typed);
         QTEST(car->textAcceleration->text(), "shown");
-        QCOMPARE(rig.w->TXQ.Contents, 0); // the acceleration goes out with the next speed
+        QCOMPARE(rig.window.TXQ.Contents, 0); // the acceleration goes out with the next speed
     }
 
     void acceleration_arrowsStayWithin0to7()
@@ -209,7 +191,7 @@ private slots:
         QCOMPARE(car->textAcceleration->text(), QStringLiteral("7"));
         car->updownAcceleration->downButton()->click();
         QCOMPARE(car->textAcceleration->text(), QStringLiteral("6"));
-        QCOMPARE(rig.w->TXQ.Contents, 0);
+        QCOMPARE(rig.window.TXQ.Contents, 0);
     }
 
     // "Stop" keeps the acceleration, "E-Stop" sends code 0 without it; both send exactly
@@ -294,7 +276,7 @@ private slots:
         QCOMPARE(rig.queued(), QStringList{"05 1F 7F"});
         QVERIFY(car->isVisible());
         QCOMPARE(car->sliderKVDspeed->value(), 3);
-        QCOMPARE(rig.w->CarControlWindow[4095].data(), car);
+        QCOMPARE(rig.window.CarControlWindow[4095].data(), car);
     }
 
     void disconnected_everyAttemptTellsTheUserAndQueuesNothing()
@@ -307,7 +289,7 @@ private slots:
         car->buttonStop[1]->click();
         car->buttonRemoveCar->click();
         QCOMPARE(rig.dialogs.messages, QStringList(4, QStringLiteral("You are not connected to Quorel")));
-        QCOMPARE(rig.w->TXQ.Contents, 0);
+        QCOMPARE(rig.window.TXQ.Contents, 0);
         QVERIFY(car->checkFunction[1]->isChecked());
     }
 
@@ -328,7 +310,7 @@ private slots:
         QVERIFY(first->isVisible() && other->isVisible());
         QCOMPARE(rig.open(0)->Decoder, 0);
         QCOMPARE(rig.open(4095)->labelDecoder->text(), QStringLiteral("Decoder 4095"));
-        QCOMPARE(rig.w->TXQ.Contents, 0); // opening sends nothing
+        QCOMPARE(rig.window.TXQ.Contents, 0); // opening sends nothing
     }
 
     void close_releasesAndEmptiesTheEntry_data()
@@ -350,7 +332,7 @@ private slots:
         QVERIFY(car->close());
         QTEST(rig.queued(), "queued");
         QTEST(rig.dialogs.messages, "messages");
-        QVERIFY(rig.w->CarControlWindow[7].isNull());
+        QVERIFY(rig.window.CarControlWindow[7].isNull());
         QTRY_VERIFY(car.isNull()); // gone with its contents
         App().ConnectionStatus = 2;
         windowCarControl *fresh = rig.open(7);
@@ -381,21 +363,21 @@ private slots:
             w->installEventFilter(&recorder);
             return w;
         };
-        rig.w->BlockControlWindow[200] = standIn("block 200");
-        rig.w->BlockControlWindow[3] = standIn("block 3");
-        rig.w->CarConfiguratorWindow[1] = standIn("configurator 1");
-        rig.w->CarConfiguratorWindow[4095] = standIn("configurator 4095");
+        rig.window.BlockControlWindow[200] = standIn("block 200");
+        rig.window.BlockControlWindow[3] = standIn("block 3");
+        rig.window.CarConfiguratorWindow[1] = standIn("configurator 1");
+        rig.window.CarConfiguratorWindow[4095] = standIn("configurator 4095");
         for (int n : {4095, 1, 300}) {
             windowCarControl *car = rig.open(n);
             car->setObjectName(QStringLiteral("car %1").arg(n));
             car->installEventFilter(&recorder);
         }
-        rig.w->close();
+        rig.window.close();
         QCOMPARE(closed, (QStringList{"block 3", "block 200", "car 1", "configurator 1", "car 300", "car 4095",
                                       "configurator 4095"}));
         // Each car window released its decoder on the way.
         QCOMPARE(rig.queued(), (QStringList{"05 00 01", "05 02 2C", "05 1F 7F"}));
-        for (const QPointer<QWidget> &entry : rig.w->CarControlWindow)
+        for (const QPointer<QWidget> &entry : rig.window.CarControlWindow)
             QVERIFY(entry.isNull());
     }
 

@@ -1,31 +1,15 @@
 #include "mainwindow/control_commands.h"
+#include "message_text.h"
 #include "test_main.h"
-
-#include <QByteArray>
 
 namespace cc = controlcommands;
 
 namespace {
 
 // The message as its length and data bytes in hex, "03: 01 01 0F".
-QString bytesOf(const Queue::QuorelMessage &m)
+QString lengthAndBytes(const Queue::QuorelMessage &m)
 {
-    QByteArray data;
-    for (int i = 0; i < m.Length; ++i)
-        data.append(static_cast<char>(m.Data(i)));
-    return QStringLiteral("%1: %2")
-        .arg(m.Length, 2, 10, QLatin1Char('0'))
-        .arg(QString::fromLatin1(data.toHex(' ').toUpper()));
-}
-
-// Every data byte behind Length up to D7 is 0, every byte in use is seven bits.
-bool wellFormed(const Queue::QuorelMessage &m)
-{
-    for (int i = 0; i < 8; ++i) {
-        if (i >= m.Length ? m.Data(i) != 0 : m.Data(i) > 127)
-            return false;
-    }
-    return true;
+    return QStringLiteral("%1: %2").arg(m.Length, 2, 10, QLatin1Char('0')).arg(bytesOf(m));
 }
 
 enum Command { Hfi, Link, Unlink, Jt58, Nf58, Gy58 };
@@ -113,7 +97,7 @@ private slots:
         QFETCH(qint64, d);
         QFETCH(qint64, e);
         const Queue::QuorelMessage m = build(command, mode, a, b, d, e);
-        QTEST(bytesOf(m), "bytes");
+        QTEST(lengthAndBytes(m), "bytes");
         QVERIFY(wellFormed(m));
     }
 
@@ -143,7 +127,7 @@ private slots:
                          std::numeric_limits<qint64>::min()}) {
             const Queue::QuorelMessage m = build(command, mode, v, v, v, v);
             QCOMPARE(int(m.Length), length);
-            QVERIFY2(wellFormed(m), qPrintable(bytesOf(m)));
+            QVERIFY2(wellFormed(m), qPrintable(lengthAndBytes(m)));
         }
     }
 

@@ -1,7 +1,6 @@
+#include "../pages/main_window_fixture.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"
-#include "memory_serial_port.h"
-#include "scripted_dialogs.h"
 #include "test_main.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -45,25 +43,22 @@ const QMap<QString, FieldInfo> &fields()
 }
 
 // The main window on its Control page, shown and active so that fields take the focus.
-struct ControlWindow {
-    ScriptedDialogs dialogs;
-    MemorySerialPort port;
-    std::unique_ptr<windowMain> w;
+struct ControlWindow : MainWindowFixture {
 
-    ControlWindow() : w(std::make_unique<windowMain>(&port))
+    ControlWindow()
     {
-        w->tabMain->setCurrentIndex(windowMain::PageControl);
-        w->show();
-        w->activateWindow();
+        window.tabMain->setCurrentIndex(windowMain::PageControl);
+        window.show();
+        window.activateWindow();
     }
-    bool active() { return QTest::qWaitForWindowActive(w.get()); }
-    ControlPage &page() { return w->controlPage(); }
-    QWidget *pageWidget() { return w->page(windowMain::PageControl); }
+    bool active() { return QTest::qWaitForWindowActive(&window); }
+    ControlPage &page() { return window.controlPage(); }
+    QWidget *pageWidget() { return window.page(windowMain::PageControl); }
     template <class T = QWidget> T *control(const QString &name)
     {
         return pageWidget()->findChild<T *>(name, Qt::FindDirectChildrenOnly);
     }
-    qint64 property(const QString &field) { return fields().value(field).property(*w); }
+    qint64 property(const QString &field) { return fields().value(field).property(window); }
 };
 
 // Types the text into the field as a user would, replacing what it holds.
@@ -206,7 +201,7 @@ private slots:
     void labelControlStatus_isTheMainWindowsStateLine()
     {
         ControlWindow cw;
-        QCOMPARE(cw.w->labelControlStatus, cw.control<QLabel>(QStringLiteral("labelControlStatus")));
+        QCOMPARE(cw.window.labelControlStatus, cw.control<QLabel>(QStringLiteral("labelControlStatus")));
     }
 
     void keyboardOrder_runsAsDesignedOverThePage()
@@ -370,26 +365,26 @@ private slots:
         QVERIFY(cw.active());
         ControlPage &p = cw.page();
         type(p.textGYmodule, QStringLiteral("95"));
-        QCOMPARE(int(cw.w->GYmodule), 31);
+        QCOMPARE(int(cw.window.GYmodule), 31);
 
         p.checkGYextendedaddress->click();
-        QCOMPARE(int(cw.w->GYmodule), 31); // ticking alone changes nothing
+        QCOMPARE(int(cw.window.GYmodule), 31); // ticking alone changes nothing
         // The text already reads the new value, so only the arrow itself can store it.
         p.updownGYmodule->upButton()->click();
         QCOMPARE(p.textGYmodule->text(), QStringLiteral("95"));
-        QCOMPARE(int(cw.w->GYmodule), 95);
+        QCOMPARE(int(cw.window.GYmodule), 95);
 
         type(p.textGYmodule, QStringLiteral("60"));
-        QCOMPARE(int(cw.w->GYmodule), 60);
+        QCOMPARE(int(cw.window.GYmodule), 60);
         // Unticking brings the module into the normal range; the arrows then run within it.
         p.checkGYextendedaddress->click();
         QCOMPARE(p.textGYmodule->text(), QStringLiteral("31"));
-        QCOMPARE(int(cw.w->GYmodule), 31);
+        QCOMPARE(int(cw.window.GYmodule), 31);
         p.updownGYmodule->upButton()->click();
         QCOMPARE(p.textGYmodule->text(), QStringLiteral("31"));
         p.updownGYmodule->downButton()->click();
         QCOMPARE(p.textGYmodule->text(), QStringLiteral("30"));
-        QCOMPARE(int(cw.w->GYmodule), 30);
+        QCOMPARE(int(cw.window.GYmodule), 30);
     }
 
     void contextMenu_doesNotRewriteTheField()
@@ -401,7 +396,7 @@ private slots:
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
         QCoreApplication::sendEvent(text, &popup);
         QCOMPARE(text->text(), QStringLiteral("300"));
-        QCOMPARE(int(cw.w->Block), 255);
+        QCOMPARE(int(cw.window.Block), 255);
     }
 };
 

@@ -1,10 +1,10 @@
+#include "../pages/main_window_fixture.h"
 #include "app/quorel_new_config.h"
 #include "link_rig.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/zkx_page.h"
-#include "memory_serial_port.h"
-#include "scripted_dialogs.h"
+#include "message_text.h"
 #include "simulated_system.h"
 #include "test_main.h"
 #include "ui/up_down.h"
@@ -13,40 +13,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 namespace {
 
-QString bytesOf(const Queue::QuorelMessage &m)
-{
-    QStringList parts;
-    for (int i = 0; i < m.Length; ++i)
-        parts << QStringLiteral("%1").arg(m.Data(i), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
 // The main window with its Control page, not on the line: the connection state is set by hand.
-struct Page {
-    ScriptedDialogs dialogs;
-    MemorySerialPort port;
-    std::unique_ptr<windowMain> w = std::make_unique<windowMain>(&port);
+struct Page : MainWindowFixture {
 
     Page() { App().ConnectionStatus = 0; }
     ~Page() { App().ConnectionStatus = 0; }
-    ControlPage &p() { return w->controlPage(); }
+    ControlPage &p() { return window.controlPage(); }
     template <class T = QWidget> T *control(const QString &name)
     {
-        return w->page(windowMain::PageControl)->findChild<T *>(name);
+        return window.page(windowMain::PageControl)->findChild<T *>(name);
     }
     void set(const QString &field, const QString &text) { control<QLineEdit>(field)->setText(text); }
     QString text(const QString &field) { return control<QLineEdit>(field)->text(); }
-    QStringList queued()
-    {
-        QStringList out;
-        while (w->TXQ.Contents > 0)
-            out << bytesOf(w->TXQ.Get());
-        return out;
-    }
+    QStringList queued() { return drain(window.TXQ); }
 };
 
 // Field texts "name=value" separated by blanks; a name alone ticks that box.
@@ -129,7 +111,7 @@ private slots:
             pg.control<QPushButton>(button)->click();
         }
         QCOMPARE(pg.dialogs.messages, QStringList(3, QStringLiteral("You are not connected to Quorel")));
-        QCOMPARE(pg.w->TXQ.Contents, 0);
+        QCOMPARE(pg.window.TXQ.Contents, 0);
     }
 
     // Ticking and unticking a box: the texts shown and the properties after each step.
@@ -174,7 +156,7 @@ private slots:
         QFETCH(QString, expected);
         Page pg;
         if (setup.contains(QLatin1String("chk64"))) {
-            pg.w->zkx().chkZKxConfig[5]->setChecked(true);
+            pg.window.zkx().chkZKxConfig[5]->setChecked(true);
             setup.remove(QLatin1String("chk64"));
         }
         apply(pg, setup);
@@ -188,19 +170,19 @@ private slots:
             auto *box = pg.control<QCheckBox>(step);
             box->setChecked(!box->isChecked());
             if (step == QLatin1String("checkJTmoduleselect")) {
-                QCOMPARE(pg.text("textJTmodule"), QString::number(pg.w->JTmodule));
-                QCOMPARE(pg.text("textJToutput"), QString::number(pg.w->JToutput));
+                QCOMPARE(pg.text("textJTmodule"), QString::number(pg.window.JTmodule));
+                QCOMPARE(pg.text("textJToutput"), QString::number(pg.window.JToutput));
                 for (QWidget *c : std::initializer_list<QWidget *>{p.LabelJTmodule, p.textJTmodule, p.updownJTmodule})
                     QCOMPARE(!c->isHidden(), box->isChecked());
                 seen << pg.text("textJTmodule") + "/" + pg.text("textJToutput");
             } else if (step == QLatin1String("checkNFmoduleselect")) {
-                QCOMPARE(pg.text("textNFmodule"), QString::number(pg.w->NFmodule));
-                QCOMPARE(pg.text("textNFoutput"), QString::number(pg.w->NFoutput));
+                QCOMPARE(pg.text("textNFmodule"), QString::number(pg.window.NFmodule));
+                QCOMPARE(pg.text("textNFoutput"), QString::number(pg.window.NFoutput));
                 for (QWidget *c : std::initializer_list<QWidget *>{p.LabelNFmodule, p.textNFmodule, p.updownNFmodule})
                     QCOMPARE(!c->isHidden(), box->isChecked());
                 seen << pg.text("textNFmodule") + "/" + pg.text("textNFoutput");
             } else {
-                QCOMPARE(pg.text("textGYmodule"), QString::number(pg.w->GYmodule));
+                QCOMPARE(pg.text("textGYmodule"), QString::number(pg.window.GYmodule));
                 seen << pg.text("textGYmodule");
             }
         }
@@ -216,11 +198,11 @@ private slots:
         pg.control<QCheckBox>("checkNFmoduleselect")->setChecked(true);
         QCOMPARE(pg.text("textNFmodule"), QStringLiteral("15"));
         QCOMPARE(pg.text("textNFoutput"), QStringLiteral("31"));
-        pg.w->zkx().chkZKxConfig[5]->setChecked(true);
+        pg.window.zkx().chkZKxConfig[5]->setChecked(true);
         pg.control<QCheckBox>("checkNFmoduleselect")->setChecked(false);
         QCOMPARE(pg.text("textNFoutput"), QStringLiteral("479")); // 31 + (15 mod 8) x 64
-        QCOMPARE(pg.w->NFoutput, 479);
-        QCOMPARE(pg.w->NFmodule, 0);
+        QCOMPARE(pg.window.NFoutput, 479);
+        QCOMPARE(pg.window.NFmodule, 0);
     }
 
     // After unticking "eXtended Address" the short command carries the module the field shows.

@@ -1,22 +1,14 @@
 #include "mainwindow/wq_commands.h"
+#include "message_text.h"
 #include "test_main.h"
 
 namespace {
-
-// A message as "Length: D0 D1 ...", the data bytes in decimal.
-QString shown(const Queue::QuorelMessage &m)
-{
-    QStringList bytes;
-    for (int i = 0; i < m.Length; ++i)
-        bytes << QString::number(m.Data(i));
-    return QStringLiteral("%1: %2").arg(m.Length).arg(bytes.join(QLatin1Char(' ')));
-}
 
 QStringList shown(const QList<Queue::QuorelMessage> &messages)
 {
     QStringList out;
     for (const Queue::QuorelMessage &m : messages)
-        out << shown(m);
+        out << decimalOf(m);
     return out;
 }
 

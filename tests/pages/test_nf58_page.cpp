@@ -1,6 +1,7 @@
 #include "link_rig.h"
 #include "main_window_fixture.h"
 #include "mainwindow/nf58_page.h"
+#include "message_text.h"
 #include "simulated_system.h"
 #include "test_main.h"
 #include "ui/up_down.h"
@@ -12,24 +13,6 @@
 #include <memory>
 
 namespace {
-
-// A message as the data bytes it sends, in hex: "00 45 22 05 09".
-QString bytesOf(const Queue::QuorelMessage &m)
-{
-    QStringList parts;
-    for (int i = 0; i < m.Length; ++i)
-        parts << QStringLiteral("%1").arg(m.Data(i), 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
-// Everything waiting in the transmit queue, emptied.
-QStringList drain(Queue &q)
-{
-    QStringList out;
-    while (q.Contents > 0)
-        out << bytesOf(q.Get());
-    return out;
-}
 
 void leave(QWidget *field)
 {

@@ -1,6 +1,7 @@
 #include "app/quorel_new_config.h"
 #include "main_window_fixture.h"
 #include "mainwindow/wq_page.h"
+#include "message_text.h"
 #include "test_main.h"
 #include "ui/background.h"
 #include "ui/mark_button.h"
@@ -18,15 +19,6 @@ namespace {
 // The pop-up as a discovery of WQ-P 0, 3 and 12, WQ71 5 and 6 (both halves) and XIRE 2 fills it.
 const QStringList moduleRows{"WQxx (ALL)", "WQ71 (ALL)", "WQ-P (ALL)", "XIRE (ALL)", "WQ-P (0)",   "WQ-P (3)",
                              "WQ-P (12)",  "WQ71 (5.0)", "WQ71 (5.1)", "WQ71 (6.0)", "WQ71 (6.1)", "XIRE (2)"};
-
-// A message as "Length: D0 D1 ...", the data bytes in decimal.
-QString shown(const Queue::QuorelMessage &m)
-{
-    QStringList bytes;
-    for (int i = 0; i < m.Length; ++i)
-        bytes << QString::number(m.Data(i));
-    return QStringLiteral("%1: %2").arg(m.Length).arg(bytes.join(QLatin1Char(' ')));
-}
 
 Queue::QuorelMessage reply(const QList<int> &bytes)
 {
@@ -75,7 +67,7 @@ class TestWQSettings : public QObject {
     {
         QStringList out;
         while (f->window.TXQ.Contents > 0)
-            out << shown(f->window.TXQ.Get());
+            out << decimalOf(f->window.TXQ.Get());
         return out;
     }
     void markEverything()
