@@ -10,6 +10,7 @@
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 #include "ui/up_down.h"
+#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,6 +33,8 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
     CreateControls();
     // The address starts from what the field shows, so the field is never rewritten with 0.
     DecoderAddress = addressValue(textAddress->text());
+    ui::alsoShows(labelTimeoutValue, {QStringLiteral("Speedstep(10) to low")});
+    ui::fitCaptions(this);
     ui::placeBesideMain(this);
     textDecoderName->setFocus();
 }

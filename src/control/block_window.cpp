@@ -13,6 +13,7 @@
 #include "ui/tab_panel.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
+#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ windowBlockControl::windowBlockControl(QWidget *parent) : QWidget(parent, Qt::Wi
     setKeyboardOrder();
     bindEvents();
 
+    ui::fitCaptions(this);
     // The window opens without the area of the further functions.
     ui::placeBesideMain(this);
     WasDecoder = 3;

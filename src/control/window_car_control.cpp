@@ -10,6 +10,7 @@
 #include "ui/control.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
+#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ windowCarControl::windowCarControl(QWidget *parent) : QWidget(parent, Qt::Window
     setFixedSize(450, 175);
     buildLayout();
     bindEvents();
+    ui::fitCaptions(this);
     ui::placeBesideMain(this);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/control.h"
 #include "ui/rounded_rect.h"
 #include "ui/up_down.h"
+#include "ui/caption_fit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -62,6 +63,7 @@ windowFBmonitor::windowFBmonitor(QWidget *parent) : QWidget(parent, Qt::Window)
     bind();
 
     App().FBmonitor = true;
+    ui::fitCaptions(this);
     ui::placeBesideMain(this);
     FeedbackStatus.fill(-1);
     textBaseAddress->setText(QStringLiteral("0"));

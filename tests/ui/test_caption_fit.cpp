@@ -1,6 +1,11 @@
 #include "../pages/main_window_fixture.h"
+#include "carconfig/window_car_configurator.h"
+#include "control/block_window.h"
+#include "control/window_car_control.h"
+#include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/window_msreport.h"
 #include "status/window_status.h"
 #include "test_main.h"
 #include "ui/caption_fit.h"
@@ -51,6 +56,11 @@ const std::vector<WindowRow> &windows()
         {"status window", make<windowStatus>},
         {"frame log", make<windowLog>},
         {"overcurrent log", make<windowOCDlog>},
+        {"master/slave report", make<windowMSreport>},
+        {"feedback monitor", make<windowFBmonitor>},
+        {"block control", make<windowBlockControl>},
+        {"car control", make<windowCarControl>},
+        {"decoder configurator", make<windowCarConfigurator>},
     };
     return rows;
 }
