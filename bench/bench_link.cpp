@@ -195,6 +195,8 @@ void shownRun(bool logOpen, int exchanges)
     loop.exec();
     unitSide.join();
     const double programCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart - unitCpu;
+    if (logOpen)
+        Windows::existingLog()->flush();
     const qsizetype logLength = logOpen ? Windows::existingLog()->textLog->document()->characterCount() : 0;
     if (App().ConnectionStatus == 2)
         w.btnConnect->click();

@@ -24,8 +24,10 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     for (int i = 0; i < total; i += block) {
         clock.start();
-        for (int k = 0; k < block; ++k)
+        for (int k = 0; k < block; ++k) {
             log.AddText(line);
+            log.flush(); // each line into the text on its own, as a pass that handled one frame
+        }
         const double us = double(clock.nsecsElapsed()) / 1000.0 / block;
         if (i == 0)
             firstBlock = us;

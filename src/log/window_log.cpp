@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <utility>
+
 windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("QuorelNewConfig Logfile"));
@@ -63,10 +65,26 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void windowLog::AddText(const QString &text)
 {
-    if (Freeze)
+    if (Freeze) {
         textBuffer += text;
-    else
-        append(text);
+        return;
+    }
+    // One insertion per pass instead of one per line: the text and its layout are touched once
+    // however many frames the pass handled.
+    m_pending += text;
+    if (!m_flushPosted) {
+        m_flushPosted = true;
+        QMetaObject::invokeMethod(this, &windowLog::flush, Qt::QueuedConnection);
+    }
+}
+
+void windowLog::flush()
+{
+    m_flushPosted = false;
+    if (m_pending.isEmpty())
+        return;
+    const QString text = std::exchange(m_pending, QString());
+    append(text);
 }
 
 void windowLog::append(const QString &text)
@@ -93,6 +111,7 @@ void windowLog::repaintAtHumanRate()
 
 void windowLog::btnFreeze_Action()
 {
+    flush(); // what was written before the press shows, what comes after is held
     if (!Freeze) {
         btnFreeze->setText(QStringLiteral("Resume"));
         Freeze = true;
@@ -106,12 +125,14 @@ void windowLog::btnFreeze_Action()
 
 void windowLog::btnClearLog_Action()
 {
+    m_pending.clear(); // written before the press: cleared with the rest
     textLog->clear();
     textBuffer.clear();
 }
 
 void windowLog::closeEvent(QCloseEvent *event)
 {
+    flush();
     App().LogMessages = false;
     event->accept();
 }

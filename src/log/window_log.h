@@ -14,8 +14,12 @@ class windowLog : public QWidget {
 public:
     explicit windowLog(QWidget *parent = nullptr);
 
-    // Appends text as it is; the writer ends its lines itself.
+    // Appends text as it is; the writer ends its lines itself. Lines written within one pass
+    // of the event loop go into the text together at the end of that pass.
     void AddText(const QString &text);
+    // Puts the lines still waiting for the end of the pass into the text now. Whatever reads
+    // the text calls it first; Freeze, Resume, Clear and closing do so themselves.
+    void flush();
 
     bool Freeze = false;
     QString textBuffer;
@@ -34,6 +38,10 @@ protected:
 private:
     void append(const QString &text);
     void repaintAtHumanRate();
+
+    // Lines written since the last flush, shown at the end of this pass of the event loop.
+    QString m_pending;
+    bool m_flushPosted = false;
 
     // While it runs, changes of the text wait for its end to be painted.
     QTimer m_repaintHold;

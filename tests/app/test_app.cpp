@@ -146,6 +146,7 @@ private slots:
         log->AddText("kept");
         mainMenuBar().item("LogMessages")->trigger(); // again while open: the same window
         QCOMPARE(Windows::existingLog(), log);
+        log->flush();
         QCOMPARE(log->textLog->toPlainText(), QStringLiteral("kept"));
 
         log->close();

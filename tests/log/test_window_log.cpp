@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 
 class TestWindowLog : public QObject {
     Q_OBJECT
@@ -19,6 +20,7 @@ private slots:
         log.AddText(" 02");
         log.AddText("\n");
         log.AddText("RX:");
+        log.flush();
         QCOMPARE(log.textLog->toPlainText(), QStringLiteral("TX: 02\nRX:"));
     }
 
@@ -34,6 +36,7 @@ private slots:
             const QString line = QStringLiteral("RX: 04 01 02 %1\n").arg(i);
             log.AddText(line);
             expected += line;
+            log.flush();
             QCOMPARE(log.textLog->document()->lastBlock().previous().text() + QLatin1Char('\n'), line);
             QCoreApplication::processEvents();
         }
@@ -45,6 +48,70 @@ private slots:
         QCOMPARE(log.textLog->verticalScrollBar()->value(), log.textLog->verticalScrollBar()->maximum());
     }
 
+    // The lines of one pass of the event loop are in the text once the pass is over, whole and
+    // in order, though a writer ends its line in a second piece, and the view follows the end.
+    void linesOfOnePass_areInTheTextWholeAndInOrderAfterThePass()
+    {
+        windowLog log;
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        log.AddText("Connected ...\n");
+        QCoreApplication::processEvents();
+        QString expected = QStringLiteral("Connected ...\n");
+        for (int i = 0; i < 60; ++i) {
+            const QString head = QStringLiteral("RX: 04 01 %1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+            log.AddText(head);
+            log.AddText(QStringLiteral(" 1A\n"));
+            expected += head + QStringLiteral(" 1A\n");
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.textLog->toPlainText(), expected);
+        const QTextDocument *doc = log.textLog->document();
+        QCOMPARE(doc->blockCount(), 62); // one block per line and the empty one after the last
+        QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("RX: 04 01 00 1A"));
+        QCOMPARE(doc->findBlockByNumber(60).text(), QStringLiteral("RX: 04 01 3B 1A"));
+        QCOMPARE(log.textLog->verticalScrollBar()->value(), log.textLog->verticalScrollBar()->maximum());
+    }
+
+    // The buttons and closing act on the text as written up to the press, whether or not the
+    // pass that wrote the last lines is over. The script: a word is a line written, F presses
+    // Freeze (or Resume), C presses Clear, X closes the window, "." ends a pass of the event loop.
+    void buttonsAroundLinesOfTheSamePass_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("atOnce");    // read at once, before the pass is over
+        QTest::addColumn<QString>("afterPass"); // read after the pass
+        QTest::newRow("freeze shows what came before") << "a b F c" << "a\nb\n" << "a\nb\n";
+        QTest::newRow("resume puts the held after them") << "a F b R" << "a\nb\n" << "a\nb\n";
+        QTest::newRow("after resume lines come again") << "a F b R c" << "a\nb\n" << "a\nb\nc\n";
+        QTest::newRow("clear drops lines of the pass") << "a . b C" << "" << "";
+        QTest::newRow("lines after clear") << "a C b" << "" << "b\n";
+        QTest::newRow("clear while frozen") << "a F b C R c" << "" << "c\n";
+        QTest::newRow("closing shows what came before") << "a b X" << "a\nb\n" << "a\nb\n";
+    }
+    void buttonsAroundLinesOfTheSamePass()
+    {
+        QFETCH(QString, script);
+        windowLog log;
+        log.show();
+        for (const QString &step : script.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("F") || step == QLatin1String("R"))
+                log.btnFreeze->click();
+            else if (step == QLatin1String("C"))
+                log.btnClearLog->click();
+            else if (step == QLatin1String("X"))
+                log.close();
+            else if (step == QLatin1String("."))
+                QCoreApplication::processEvents();
+            else
+                log.AddText(step + QLatin1Char('\n'));
+        }
+        QTEST(log.textLog->toPlainText(), "atOnce");
+        QCoreApplication::processEvents();
+        QTEST(log.textLog->toPlainText(), "afterPass");
+        App().LogMessages = false;
+    }
+
     void freezeThenResume_showsTheHeldTextInOrderInOneStep()
     {
         windowLog log;
@@ -53,6 +120,7 @@ private slots:
         QCOMPARE(log.btnFreeze->text(), QStringLiteral("Resume"));
         for (const char *t : {"one\n", "two\n", "three\n"})
             log.AddText(t);
+        log.flush();
         QCOMPARE(log.textLog->toPlainText(), QStringLiteral("before\n"));
         log.btnFreeze->click();
         QCOMPARE(log.btnFreeze->text(), QStringLiteral("Freeze"));
@@ -73,6 +141,7 @@ private slots:
         log.btnFreeze->click();
         QCOMPARE(log.textLog->toPlainText(), QString());
         log.AddText("next\n");
+        log.flush();
         QCOMPARE(log.textLog->toPlainText(), QStringLiteral("next\n"));
     }
 

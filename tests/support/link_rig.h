@@ -55,7 +55,10 @@ struct LinkRig {
     QString logText() const
     {
         windowLog *log = Windows::existingLog();
-        return log ? log->textLog->toPlainText() : QString();
+        if (!log)
+            return QString();
+        log->flush(); // lines written in this pass of the event loop are shown at its end
+        return log->textLog->toPlainText();
     }
     // Bytes as hex pairs separated by blanks, upper case: "28 D8".
     static QString hex(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
