@@ -218,8 +218,8 @@ void FunctionsPage::buildFunctions(QWidget *page)
         focus(checkRight[i], 7 + rowFocus);
         connect(checkRight[i], &QCheckBox::toggled, this, [this, i] { checkRight_Action(i); });
 
-        checkF4[i] = checkBox(g, ui::indexedName("checkF4", i), i == 4 ? 255 : 254, top, 70, seqOutputCaptions[i],
-                              f4[i]);
+        checkF4[i] =
+            checkBox(g, ui::indexedName("checkF4", i), i == 4 ? 255 : 254, top, 70, seqOutputCaptions[i], f4[i]);
         focus(checkF4[i], 9 + rowFocus);
         checkF3[i] = checkBox(g, ui::indexedName("checkF3", i), 179, top, 70, seqOutputCaptions[i], f3[i]);
         focus(checkF3[i], 10 + rowFocus);
@@ -313,7 +313,8 @@ void FunctionsPage::setFocusOrder()
     m_focusOrder.clear();
     for (std::vector<Focus> *group : {&m_functionsFocus, &m_sequencerFocus, &m_startupFocus}) {
         std::vector<Focus> sorted = *group;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Focus &a, const Focus &b) { return a.value < b.value; });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Focus &a, const Focus &b) { return a.value < b.value; });
         for (const Focus &f : sorted)
             if (f.control->focusPolicy() & Qt::TabFocus)
                 m_focusOrder.push_back(f.control);

@@ -24,7 +24,7 @@ struct Designed {
     QRect rect;
     QString caption;
     QString toolTip;
-    int state;                  // box: 1 ticked; cell: its level
+    int state; // box: 1 ticked; cell: its level
     Qt::Alignment align = Qt::AlignLeft;
 };
 
@@ -44,8 +44,14 @@ std::vector<Designed> designedControls()
     d.push_back({Kind::Group, "rectSequencer", "", {22, 406, 535, 130}, "", "", 0});
     d.push_back({Kind::CheckBox, "checkProgramSequencer", seq, {29, 409, 169, 20}, "Program Sequencer", "", 0});
     for (int k = 0; k < 4; ++k)
-        d.push_back({Kind::Label, indexed("labelSX", k), seq, {22, 447 + 20 * k, 95, 20},
-                     QStringLiteral("Sequencer X%1").arg(k + 2), "", 0, Qt::AlignRight});
+        d.push_back({Kind::Label,
+                     indexed("labelSX", k),
+                     seq,
+                     {22, 447 + 20 * k, 95, 20},
+                     QStringLiteral("Sequencer X%1").arg(k + 2),
+                     "",
+                     0,
+                     Qt::AlignRight});
     const int levels[4][16] = {
         {2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
         {1, 1, 1, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1},
@@ -65,12 +71,17 @@ std::vector<Designed> designedControls()
 
     // Start-up functions.
     d.push_back({Kind::Group, "rectStartup", "", {22, 105, 535, 60}, "", "", 0});
-    d.push_back({Kind::CheckBox, "checkProgramStartup", start, {29, 108, 250, 20}, "Program Decoder Startup Functions",
-                 "", 0});
+    d.push_back(
+        {Kind::CheckBox, "checkProgramStartup", start, {29, 108, 250, 20}, "Program Decoder Startup Functions", "", 0});
     const char *startCaptions[8] = {"Head", "Brake", "Left", "Right", "F1", "F2", "F3", "F4"};
     for (int i = 0; i < 8; ++i)
-        d.push_back({Kind::CheckBox, indexed("checkStartupFunction", i), start, {29 + 60 * i, 140, 57, 20},
-                     startCaptions[i], "", i == 0 || i == 2 || i == 3});
+        d.push_back({Kind::CheckBox,
+                     indexed("checkStartupFunction", i),
+                     start,
+                     {29 + 60 * i, 140, 57, 20},
+                     startCaptions[i],
+                     "",
+                     i == 0 || i == 2 || i == 3});
     d.push_back({Kind::Button, "buttonStartupDefaults", start, {475, 108, 73, 22}, "Defaults", "", 0});
 
     // Output grid.
@@ -90,10 +101,16 @@ std::vector<Designed> designedControls()
         const int top = 228 + 20 * i;
         d.push_back({Kind::CheckBox, indexed("checkRight", i), fun, {404, top, 16, 20}, "", "Blink", i == 7});
         d.push_back({Kind::CheckBox, indexed("checkLeft", i), fun, {368, top, 16, 20}, "", "Blink", i == 6});
-        d.push_back({Kind::CheckBox, indexed("checkF4", i), fun, {i == 4 ? 255 : 254, top, 70, 20}, f34[i], "", i == 4});
+        d.push_back(
+            {Kind::CheckBox, indexed("checkF4", i), fun, {i == 4 ? 255 : 254, top, 70, 20}, f34[i], "", i == 4});
         d.push_back({Kind::CheckBox, indexed("checkF3", i), fun, {179, top, 70, 20}, f34[i], "", i == 3});
         d.push_back({Kind::CheckBox, indexed("checkF2", i), fun, {104, top, 70, 20}, f2[i], "", i == 7});
-        d.push_back({Kind::CheckBox, indexed("checkBrake", i), fun, {29, top, 70, 20}, brake[i], "",
+        d.push_back({Kind::CheckBox,
+                     indexed("checkBrake", i),
+                     fun,
+                     {29, top, 70, 20},
+                     brake[i],
+                     "",
                      i == 1 || i == 5 || i == 7});
         d.push_back({Kind::Label, indexed("labelX", i), fun, {384, top, 20, 20}, rowNames[i], "", 0, Qt::AlignHCenter});
     }
@@ -118,13 +135,14 @@ std::vector<Designed> designedControls()
     // Blank boxes.
     for (int i = 0; i < 4; ++i) {
         const int top = 228 + 20 * i;
-        d.push_back({Kind::CheckBox, indexed("checkLeftBlank", i), fun, {346, top, 16, 20}, "", "Blank Head function", 0});
-        d.push_back({Kind::CheckBox, indexed("checkLeftBlank", i + 4), fun, {330, top, 16, 20}, "", "Blank F1 function",
-                     0});
-        d.push_back({Kind::CheckBox, indexed("checkRightBlank", i), fun, {426, top, 16, 20}, "", "Blank Head function",
-                     0});
-        d.push_back({Kind::CheckBox, indexed("checkRightBlank", i + 4), fun, {442, top, 16, 20}, "",
-                     "Blank F1 function", 0});
+        d.push_back(
+            {Kind::CheckBox, indexed("checkLeftBlank", i), fun, {346, top, 16, 20}, "", "Blank Head function", 0});
+        d.push_back(
+            {Kind::CheckBox, indexed("checkLeftBlank", i + 4), fun, {330, top, 16, 20}, "", "Blank F1 function", 0});
+        d.push_back(
+            {Kind::CheckBox, indexed("checkRightBlank", i), fun, {426, top, 16, 20}, "", "Blank Head function", 0});
+        d.push_back(
+            {Kind::CheckBox, indexed("checkRightBlank", i + 4), fun, {442, top, 16, 20}, "", "Blank F1 function", 0});
     }
     d.push_back({Kind::Label, "labelBlink", fun, {374, 193, 40, 20}, "Blink", "", 0, Qt::AlignHCenter});
     d.push_back({Kind::Label, "labelLeftBlank", fun, {323, 193, 39, 20}, "Blank", "", 0, Qt::AlignRight});
@@ -211,7 +229,7 @@ private slots:
             expectedNames.insert(d.name);
             QWidget *c = w.control(d.name);
             QVERIFY2(c, qPrintable(d.name));
-            QCOMPARE(ui::contentRect(c), d.rect);
+            QCOMPARE(QRect(c->mapTo(&w.window, QPoint(0, 0)), c->size()), d.rect);
             const QString parent = d.parent.isEmpty() ? QString() : d.parent;
             QCOMPARE(c->parentWidget() == w.page() ? QString() : c->parentWidget()->objectName(), parent);
             QCOMPARE(c->toolTip(), d.toolTip);
@@ -304,7 +322,10 @@ private slots:
         for (const char *row : {"cdrSX5", "cdrSX4", "cdrSX3", "cdrSX2"})
             for (int i = 15; i >= 0; --i)
                 seq << indexed(row, i);
-        seq << "buttonSequencerDefaults" << "sliderSeqTime" << "labelSeqTime" << "labelSeq";
+        seq << "buttonSequencerDefaults"
+            << "sliderSeqTime"
+            << "labelSeqTime"
+            << "labelSeq";
         QTest::newRow("sequencer") << "rectSequencer" << seq;
 
         QStringList start{"checkProgramStartup"};
@@ -313,14 +334,28 @@ private slots:
         start << "buttonStartupDefaults";
         QTest::newRow("start-up") << "rectStartup" << start;
 
-        QStringList fun{"checkProgramFunctions", "labelLeft", "labelRight", "labelF4", "labelF3", "labelF2",
-                        "labelBrake"};
+        QStringList fun{
+            "checkProgramFunctions", "labelLeft", "labelRight", "labelF4", "labelF3", "labelF2", "labelBrake"};
         for (int i = 7; i >= 0; --i)
             fun << indexed("checkRight", i) << indexed("checkF4", i) << indexed("checkF3", i) << indexed("checkF2", i)
                 << indexed("checkBrake", i);
-        fun << "labelF1" << "cdrF1(3)" << "cdrF1(2)" << "cdrF1(1)" << "cdrF1(0)" << "labelHead" << "cdrLegend(2)"
-            << "cdrLegend(1)" << "cdrLegend(0)" << "cdrHead(3)" << "cdrHead(2)" << "cdrHead(1)" << "cdrHead(0)"
-            << "labelLegend(2)" << "labelLegend(1)" << "labelLegend(0)" << "buttonFunctionDefaults";
+        fun << "labelF1"
+            << "cdrF1(3)"
+            << "cdrF1(2)"
+            << "cdrF1(1)"
+            << "cdrF1(0)"
+            << "labelHead"
+            << "cdrLegend(2)"
+            << "cdrLegend(1)"
+            << "cdrLegend(0)"
+            << "cdrHead(3)"
+            << "cdrHead(2)"
+            << "cdrHead(1)"
+            << "cdrHead(0)"
+            << "labelLegend(2)"
+            << "labelLegend(1)"
+            << "labelLegend(0)"
+            << "buttonFunctionDefaults";
         for (int i = 0; i < 8; ++i)
             fun << indexed("checkLeft", i);
         for (int i = 0; i < 4; ++i)
@@ -331,8 +366,13 @@ private slots:
             fun << indexed("checkLeftBlank", i);
         for (int i = 0; i < 8; ++i)
             fun << indexed("checkRightBlank", i);
-        fun << "labelBlink" << "labelLeftBlank" << "labelRightBlank" << "labelRightBlankHead" << "labelLefttBlankHead"
-            << "labelLeftBlankF1" << "labelRightBlankF1";
+        fun << "labelBlink"
+            << "labelLeftBlank"
+            << "labelRightBlank"
+            << "labelRightBlankHead"
+            << "labelLefttBlankHead"
+            << "labelLeftBlankF1"
+            << "labelRightBlankF1";
         QTest::newRow("functions") << "rectFunctions" << fun;
     }
     void creationOrder_isDesigned()
@@ -363,7 +403,9 @@ private slots:
             expected << indexed("checkLeftBlank", i);
         for (int i = 0; i < 8; ++i)
             expected << indexed("checkRightBlank", i);
-        expected << "checkProgramSequencer" << "buttonSequencerDefaults" << "sliderSeqTime";
+        expected << "checkProgramSequencer"
+                 << "buttonSequencerDefaults"
+                 << "sliderSeqTime";
         expected << "checkProgramStartup";
         for (int i = 0; i < 8; ++i)
             expected << indexed("checkStartupFunction", i);
@@ -384,9 +426,12 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("group");
-        QTest::newRow("start-up") << "checkProgramStartup" << "rectStartup";
-        QTest::newRow("functions") << "checkProgramFunctions" << "rectFunctions";
-        QTest::newRow("sequencer") << "checkProgramSequencer" << "rectSequencer";
+        QTest::newRow("start-up") << "checkProgramStartup"
+                                  << "rectStartup";
+        QTest::newRow("functions") << "checkProgramFunctions"
+                                   << "rectFunctions";
+        QTest::newRow("sequencer") << "checkProgramSequencer"
+                                   << "rectSequencer";
     }
     void programBox_tintsItsOwnGroupOnly()
     {
@@ -504,21 +549,19 @@ private slots:
         QTest::newRow("RightBlank(1) with RightBlank(5) ticked keeps it")
             << QStringList{"checkRightBlank(5)"} << "checkRightBlank(1)" << true
             << QStringList{"checkRightBlank(1)", "checkRightBlank(5)"};
-        QTest::newRow("LeftBlank(3) clears Left(3)") << QStringList{"checkLeft(3)", "checkLeft(7)"}
-                                                     << "checkLeftBlank(3)" << true
-                                                     << QStringList{"checkLeftBlank(3)", "checkLeft(7)"};
-        const QStringList allBlanks{"checkLeftBlank(0)",  "checkLeftBlank(1)",  "checkLeftBlank(2)",
-                                    "checkLeftBlank(3)",  "checkLeftBlank(4)",  "checkLeftBlank(5)",
-                                    "checkLeftBlank(6)",  "checkLeftBlank(7)",  "checkRightBlank(0)",
-                                    "checkRightBlank(1)", "checkRightBlank(2)", "checkRightBlank(3)",
-                                    "checkRightBlank(4)", "checkRightBlank(5)", "checkRightBlank(6)",
-                                    "checkRightBlank(7)"};
+        QTest::newRow("LeftBlank(3) clears Left(3)")
+            << QStringList{"checkLeft(3)", "checkLeft(7)"} << "checkLeftBlank(3)" << true
+            << QStringList{"checkLeftBlank(3)", "checkLeft(7)"};
+        const QStringList allBlanks{
+            "checkLeftBlank(0)",  "checkLeftBlank(1)",  "checkLeftBlank(2)",  "checkLeftBlank(3)",
+            "checkLeftBlank(4)",  "checkLeftBlank(5)",  "checkLeftBlank(6)",  "checkLeftBlank(7)",
+            "checkRightBlank(0)", "checkRightBlank(1)", "checkRightBlank(2)", "checkRightBlank(3)",
+            "checkRightBlank(4)", "checkRightBlank(5)", "checkRightBlank(6)", "checkRightBlank(7)"};
         for (int i = 4; i < 8; ++i) {
             QTest::addRow("Left(%d) has no blank boxes", i)
                 << allBlanks << indexed("checkLeft", i) << true << (QStringList(allBlanks) << indexed("checkLeft", i));
-            QTest::addRow("Right(%d) has no blank boxes", i)
-                << allBlanks << indexed("checkRight", i) << true
-                << (QStringList(allBlanks) << indexed("checkRight", i));
+            QTest::addRow("Right(%d) has no blank boxes", i) << allBlanks << indexed("checkRight", i) << true
+                                                             << (QStringList(allBlanks) << indexed("checkRight", i));
         }
         QTest::newRow("unticking Left(2) leaves its blanks")
             << QStringList{"checkLeft(2)", "checkLeftBlank(2)", "checkLeftBlank(6)"} << "checkLeft(2)" << false
