@@ -7,11 +7,11 @@
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
-//   functions   the configurator's Functions page, on a stand-in frame of the configurator's size
+//   kvd PAGE    opens the configurator of decoder 1 from the Control page on page PAGE (1..6)
 #include "app/quorel_new_config.h"
 #include "app/start_up.h"
 #include "app/windows.h"
-#include "carconfig/functions_page.h"
+#include "carconfig/window_car_configurator.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/nf58_page.h"
@@ -105,23 +105,14 @@ int main(int argc, char **argv)
             nf.textNFsettings->setPlainText(QStringLiteral("Settings of NF58 (0)\nDefault Time: 150 ms\n"));
         } else if (args[i] == QLatin1String("status") && i + 1 < args.size()) {
             fillStatus(Windows::status(), args[++i] == QLatin1String("gyx"));
-        } else if (args[i] == QLatin1String("functions")) {
-            // Until the configurator window hosts the page: its content area and tab panel.
-            auto *frame = new QWidget;
-            frame->setAttribute(Qt::WA_DeleteOnClose);
-            frame->setWindowTitle(QStringLiteral("QuorelNewConfig KVD Configurator"));
-            frame->setFixedSize(578, 548);
-            ui::markContentRoot(frame);
-            auto *tabs = new TabPanel({"Generic", "Battery", "Functions", "Speed", "Acceleration", "PID"}, frame);
-            ui::place(tabs, 10, 67, 558, 474);
-            new FunctionsPage(tabs->page(2));
-            tabs->setCurrentIndex(2);
-            frame->move(main->frameGeometry().right() + 5, 0);
-            frame->show();
         } else if (args[i] == QLatin1String("ocd")) {
             for (int block : {12, 255, 3})
                 Windows::ocdLog()->AddLog(block, 1);
             Windows::ocdLog()->AddLog(12, 0);
+        } else if (args[i] == QLatin1String("kvd") && i + 1 < args.size()) {
+            main->buttonOpenCarConfigurator_Action();
+            auto *kvd = static_cast<windowCarConfigurator *>(main->CarConfiguratorWindow[size_t(main->Car)].data());
+            kvd->tabGroups->setCurrentIndex(args[++i].toInt() - 1);
         }
     }
     return app.exec();

@@ -54,6 +54,8 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     // Control page, with the system state line that the connection writes.
     m_controlPage = std::make_unique<ControlPage>(*this);
+    connect(m_controlPage->buttonOpenCarConfigurator, &QPushButton::clicked, this,
+            &windowMain::buttonOpenCarConfigurator_Action);
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);

@@ -95,6 +95,8 @@ public:
     std::array<QPointer<QWidget>, 257> BlockControlWindow;
     std::array<QPointer<QWidget>, 4097> CarControlWindow;
     std::array<QPointer<QWidget>, 4097> CarConfiguratorWindow;
+    // "Open KVD Configurator": opens or brings forward the configurator of decoder Car.
+    void buttonOpenCarConfigurator_Action();
 
     // Page state.
     QColor DefaultBackground;
