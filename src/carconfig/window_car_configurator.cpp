@@ -3,6 +3,7 @@
 #include "app/windows.h"
 #include "carconfig/configurator_values.h"
 #include "carconfig/control_builder.h"
+#include "carconfig/functions_page.h"
 #include "ui/group_rectangle.h"
 #include "mainwindow/field_values.h"
 #include "mainwindow/window_main.h"
@@ -29,6 +30,8 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
 {
     Layout();
     CreateControls();
+    m_functions = new FunctionsPage(functionsTab());
+    bindTopRow();
     // The address starts from what the field shows, so the field is never rewritten with 0.
     DecoderAddress = addressValue(textAddress->text());
     ui::placeBesideMain(this);
