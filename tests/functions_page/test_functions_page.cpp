@@ -1,4 +1,4 @@
-#include "configurator_stand_in.h"
+#include "configurator_window.h"
 #include "test_main.h"
 #include "ui/group_rectangle.h"
 #include "ui/level_cell.h"
@@ -206,8 +206,8 @@ std::vector<QRgb> fills(const std::vector<CustomDesktopRectangle *> &cells)
     return f;
 }
 
-// The standin shown with the Functions page selected, so presses and clicks reach the controls.
-struct ShownPage : ConfiguratorStandIn {
+// The configurator shown with the Functions page selected, so presses and clicks reach the controls.
+struct ShownPage : ConfiguratorWindow {
     ShownPage()
     {
         tabGroups->setCurrentIndex(2);
@@ -223,7 +223,7 @@ class TestFunctionsPage : public QObject {
 private slots:
     void everyControl_hasItsDesignedPlaceTextAndStartState()
     {
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         QSet<QString> expectedNames;
         for (const Designed &d : designedControls()) {
             expectedNames.insert(d.name);
@@ -299,7 +299,7 @@ private slots:
     // The members the window and the file and programming code read are the designed controls.
     void publicMembers_areTheNamedControls()
     {
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         FunctionsPage &p = *w.functions;
         QCOMPARE(p.checkF4[4], w.control("checkF4(4)"));
         QCOMPARE(p.cdrSX5[12], w.control("cdrSX5(12)"));
@@ -379,7 +379,7 @@ private slots:
     {
         QFETCH(QString, parent);
         QFETCH(QStringList, order);
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         QWidget *p = parent.isEmpty() ? w.page() : w.control(parent);
         QVERIFY(p);
         QStringList children;
@@ -393,7 +393,7 @@ private slots:
     // the "L" box right after the "R" box), then the sequencer's, then the start-up group's.
     void focusOrder_isDesigned()
     {
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         QStringList expected{"checkProgramFunctions"};
         for (int i = 7; i >= 0; --i)
             expected << indexed("checkRight", i) << indexed("checkLeft", i) << indexed("checkF4", i)
@@ -729,7 +729,7 @@ private slots:
     // A slot's byte and its four cells, through the page's readers and writers.
     void sequencerSlotByte_readsAndSetsTheFourCellsOfASlot()
     {
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         FunctionsPage &p = *w.functions;
         p.SetSequencerSlotByte(12, 0x84); // X4 at 1, X5 at 2
         QCOMPARE(p.cdrSX2[12]->GetLevel(), qint64(0));
@@ -742,7 +742,7 @@ private slots:
 
     void cycleTime_labelShowsTheSliderOnceTheWindowOpens()
     {
-        ConfiguratorStandIn w;
+        ConfiguratorWindow w;
         FunctionsPage &p = *w.functions;
         QCOMPARE(p.labelSeqTime->text(), QStringLiteral("480 ms"));
         w.window.show();
