@@ -41,8 +41,8 @@ DecoderSettings windowCarConfigurator::settings() const
     s.version = int(DecoderVersion);
     s.name = textDecoderName->text();
     // The field's own number, not the clamped DecoderAddress: what the user typed is saved.
-    s.address = ::VerifyText(textAddress->text(), std::numeric_limits<int64_t>::min(),
-                             std::numeric_limits<int64_t>::max());
+    s.address =
+        ::VerifyText(textAddress->text(), std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     s.timeout = sliderTimeout->value();
     s.batteryCritical = sliderBatteryCritical->value();
     s.batteryWarning = sliderBatteryLow->value();

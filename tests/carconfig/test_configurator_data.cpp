@@ -140,10 +140,10 @@ struct Configurator {
 
 void tickEveryGroup(windowCarConfigurator &w)
 {
-    for (QCheckBox *b : {w.checkProgramReset, w.checkProgramAddress, w.checkProgramTimeout, w.checkProgramBattery,
-                         w.m_functions->checkProgramStartup, w.m_functions->checkProgramFunctions,
-                         w.m_functions->checkProgramSequencer, w.checkProgramSpeed, w.checkProgramAcceleration,
-                         w.checkProgramPID})
+    for (QCheckBox *b :
+         {w.checkProgramReset, w.checkProgramAddress, w.checkProgramTimeout, w.checkProgramBattery,
+          w.m_functions->checkProgramStartup, w.m_functions->checkProgramFunctions,
+          w.m_functions->checkProgramSequencer, w.checkProgramSpeed, w.checkProgramAcceleration, w.checkProgramPID})
         b->click();
 }
 
@@ -303,7 +303,8 @@ private slots:
         expected[33] = 16;
         expected[34] = 4;
         expected[35] = 8;
-        const int functions[] = {36, 0, 37, 0, 38, 13, 39, 6, 40, 16, 41, 128, 42, 8, 43, 16, 44, 82, 45, 162, 46, 64, 47, 128};
+        const int functions[] = {36, 0, 37, 0,  38, 13, 39, 6,   40, 16, 41, 128,
+                                 42, 8, 43, 16, 44, 82, 45, 162, 46, 64, 47, 128};
         for (size_t i = 0; i < std::size(functions); i += 2)
             expected[functions[i]] = functions[i + 1];
         const int slotBytes[16] = {18, 3, 3, 33, 3, 6, 6, 14, 12, 72, 12, 132, 13, 13, 9, 11};
@@ -312,7 +313,8 @@ private slots:
         QCOMPARE(decoders.cvs.count(300), size_t(1));
         for (int cv = 0; cv < 64; ++cv) {
             if (decoders.cvs[300][cv] != expected[cv])
-                QFAIL(qPrintable(QStringLiteral("CV%1 is %2, not %3").arg(cv).arg(decoders.cvs[300][cv]).arg(expected[cv])));
+                QFAIL(qPrintable(
+                    QStringLiteral("CV%1 is %2, not %3").arg(cv).arg(decoders.cvs[300][cv]).arg(expected[cv])));
         }
         c->close();
     }
@@ -384,30 +386,32 @@ private slots:
         QTest::newRow("nothing but File") << QByteArray() << Edit([](DecoderSettings &) {});
         QTest::newRow("StartupFunctions 261: boxes 0 and 2")
             << QByteArray("\"StartupFunctions\": 261") << Edit([](DecoderSettings &s) { s.startupFunctions = 5; });
-        QTest::newRow("Head 17: cell 0 full") << QByteArray("\"Head\": 17") << Edit([](DecoderSettings &s) { s.head = 16; });
+        QTest::newRow("Head 17: cell 0 full")
+            << QByteArray("\"Head\": 17") << Edit([](DecoderSettings &s) { s.head = 16; });
         QTest::newRow("Head 33: cell 0 dim, cell 1 full")
             << QByteArray("\"Head\": 33") << Edit([](DecoderSettings &s) { s.head = 33; });
-        QTest::newRow("Head 255: all full") << QByteArray("\"Head\": 255") << Edit([](DecoderSettings &s) { s.head = 240; });
-        QTest::newRow("Head 256: all dark") << QByteArray("\"Head\": 256") << Edit([](DecoderSettings &s) { s.head = 0; });
-        QTest::newRow("SX values") << QByteArray("\"SX\": [0, 15, 240, 255, 17, 256, 129, 0, 0, 0, 0, 0, 0, 0, 0, 1, 99]")
-                                   << Edit([](DecoderSettings &s) {
-                                          s.sx = {0, 15, 240, 240, 16, 0, 129, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-                                      });
+        QTest::newRow("Head 255: all full")
+            << QByteArray("\"Head\": 255") << Edit([](DecoderSettings &s) { s.head = 240; });
+        QTest::newRow("Head 256: all dark")
+            << QByteArray("\"Head\": 256") << Edit([](DecoderSettings &s) { s.head = 0; });
+        QTest::newRow("SX values")
+            << QByteArray("\"SX\": [0, 15, 240, 255, 17, 256, 129, 0, 0, 0, 0, 0, 0, 0, 0, 1, 99]")
+            << Edit([](DecoderSettings &s) { s.sx = {0, 15, 240, 240, 16, 0, 129, 0, 0, 0, 0, 0, 0, 0, 0, 1}; });
         QTest::newRow("SXtime 6") << QByteArray("\"SXtime\": 6") << Edit([](DecoderSettings &s) { s.sxTime = 6; });
-        QTest::newRow("Left 1 with LeftBlank 17") << QByteArray("\"LeftBlank\": 17, \"Left\": 1")
-                                                  << Edit([](DecoderSettings &s) { s.left = 1; });
-        QTest::newRow("Left 16 with LeftBlank 1") << QByteArray("\"Left\": 16, \"LeftBlank\": 1")
-                                                  << Edit([](DecoderSettings &s) {
-                                                         s.left = 16;
-                                                         s.leftBlank = 1;
-                                                     });
+        QTest::newRow("Left 1 with LeftBlank 17")
+            << QByteArray("\"LeftBlank\": 17, \"Left\": 1") << Edit([](DecoderSettings &s) { s.left = 1; });
+        QTest::newRow("Left 16 with LeftBlank 1")
+            << QByteArray("\"Left\": 16, \"LeftBlank\": 1") << Edit([](DecoderSettings &s) {
+                   s.left = 16;
+                   s.leftBlank = 1;
+               });
         QTest::newRow("LeftBlank 32 without Left: blink X1 unticked, the rest kept")
             << QByteArray("\"LeftBlank\": 32") << Edit([](DecoderSettings &s) {
                    s.leftBlank = 32;
                    s.left = 0x41;
                });
-        QTest::newRow("Right 15 with RightBlank 255") << QByteArray("\"RightBlank\": 255, \"Right\": 15")
-                                                      << Edit([](DecoderSettings &s) { s.right = 15; });
+        QTest::newRow("Right 15 with RightBlank 255")
+            << QByteArray("\"RightBlank\": 255, \"Right\": 15") << Edit([](DecoderSettings &s) { s.right = 15; });
         QTest::newRow("Version 2 with SnoozeTime 30")
             << QByteArray("\"Version\": 2, \"SnoozeTime\": 30") << Edit([](DecoderSettings &s) {
                    s.version = 2;
@@ -419,7 +423,8 @@ private slots:
         QTest::newRow("Version 7 is V03") << QByteArray("\"Version\": 7") << Edit([](DecoderSettings &) {});
         QTest::newRow("Address 5000 held at 4095")
             << QByteArray("\"Address\": 5000") << Edit([](DecoderSettings &s) { s.address = 4095; });
-        QTest::newRow("Address 0 held at 1") << QByteArray("\"Address\": 0") << Edit([](DecoderSettings &s) { s.address = 1; });
+        QTest::newRow("Address 0 held at 1")
+            << QByteArray("\"Address\": 0") << Edit([](DecoderSettings &s) { s.address = 1; });
         QTest::newRow("numbers brought into their controls")
             << QByteArray("\"Timeout\": 1e300, \"PID_Ki\": 3.9, \"SXtime\": 2, \"BatteryWarning\": 200,"
                           "\"Speed\": [-5, 300, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19]")
@@ -479,7 +484,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("kind"); // "file", "directory" or "missing"
-        const QByteArray ok = "\"Name\": \"Other\", \"Version\": 3, \"Speed\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]";
+        const QByteArray ok =
+            "\"Name\": \"Other\", \"Version\": 3, \"Speed\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]";
         const QString file = QStringLiteral("file");
         QTest::newRow("empty file") << QByteArray() << file;
         QTest::newRow("not JSON") << QByteArray("Name = MyKVD\n") << file;
@@ -505,7 +511,8 @@ private slots:
         QTest::newRow("negative mask") << withMembers(ok + ", \"Brake\": -1") << file;
         QTest::newRow("negative level byte") << withMembers(ok + ", \"F1\": -1") << file;
         QTest::newRow("number beyond any double") << withMembers(ok + ", \"Timeout\": 1e999") << file;
-        QTest::newRow("deep nesting") << withMembers(ok + ", \"Deep\": " + QByteArray(200000, '[') + QByteArray(200000, ']'))
+        QTest::newRow("deep nesting") << withMembers(ok + ", \"Deep\": " + QByteArray(200000, '[') +
+                                                     QByteArray(200000, ']'))
                                       << file;
         QTest::newRow("larger than any configuration")
             << withMembers(ok + ", \"Pad\": \"" + QByteArray(3 << 20, ' ') + "\"") << file;
