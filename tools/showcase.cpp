@@ -34,6 +34,7 @@
 #include "status/window_status.h"
 #include "ui/background.h"
 #include "ui/mark_button.h"
+#include "ui/place.h"
 #include "ui/tab_panel.h"
 
 #include <QCheckBox>

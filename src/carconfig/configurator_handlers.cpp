@@ -2,7 +2,7 @@
 // its version buttons. Value-changed handlers run for changes made by code as well as by the
 // user; opening handlers run once, when the window is first shown.
 #include "carconfig/configurator_values.h"
-#include "carconfig/group_rectangle.h"
+#include "ui/group_rectangle.h"
 #include "carconfig/window_car_configurator.h"
 #include "ui/up_down.h"
 

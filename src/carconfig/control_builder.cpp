@@ -1,6 +1,6 @@
 #include "carconfig/control_builder.h"
 
-#include "carconfig/group_rectangle.h"
+#include "ui/group_rectangle.h"
 #include "ui/control.h"
 #include "ui/group_frame.h"
 #include "ui/tab_panel.h"

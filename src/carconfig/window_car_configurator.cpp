@@ -4,7 +4,8 @@
 #include "app/windows.h"
 #include "carconfig/configurator_values.h"
 #include "carconfig/control_builder.h"
-#include "carconfig/group_rectangle.h"
+#include "carconfig/functions_page.h"
+#include "ui/group_rectangle.h"
 #include "mainwindow/field_values.h"
 #include "mainwindow/window_main.h"
 #include "ui/place.h"
@@ -31,6 +32,8 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
 {
     Layout();
     CreateControls();
+    m_functions = new FunctionsPage(functionsTab());
+    bindTopRow();
     // The address starts from what the field shows, so the field is never rewritten with 0.
     DecoderAddress = addressValue(textAddress->text());
     ui::alsoShows(labelTimeoutValue, {QStringLiteral("Speedstep(10) to low")});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "carconfig/decoder_file.h"
+#include "carconfig/decoder_programming.h"
+#include "carconfig/decoder_settings.h"
 #include "ui/tab_panel.h"
 
 #include <QWidget>
@@ -7,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+class FunctionsPage;
 class GroupRectangle;
 class QCheckBox;
 class QGroupBox;
@@ -184,6 +188,19 @@ public:
     void sliderSnoozeTime_ValueChanged();
     void radioVersion_Action(int index);
 
+    // The top row and the Functions page (tab page 3), built on functionsTab().
+    FunctionsPage *m_functions;
+    void buttonKVDwrite_Action();
+    void buttonKVDsave_Action();
+    void buttonKVDload_Action();
+    // Every setting as the controls show it now.
+    DecoderSettings settings() const;
+    // The groups whose programming boxes are ticked.
+    decoderprog::Selection programSelection() const;
+    // Sets the controls from a checked file, version first, each through its control so that
+    // the change handlers run.
+    void applyContents(const decoderfile::Contents &c);
+
 protected:
     // The first show runs the opening handlers, once.
     void showEvent(QShowEvent *event) override;
@@ -198,6 +215,7 @@ private:
     void bindHandlers();
     void runOpeningHandlers();
     void writeBatteryLabels();
+    void bindTopRow();
 
     bool m_opened = false;
 };

@@ -1,5 +1,6 @@
 #include "caption_of.h"
-#include "carconfig/group_rectangle.h"
+#include "carconfig/functions_page.h"
+#include "ui/group_rectangle.h"
 #include "carconfig/window_car_configurator.h"
 #include "scripted_dialogs.h"
 #include "test_main.h"
@@ -127,13 +128,19 @@ private slots:
         QCOMPARE(c.w->labelSpeed[3]->text(), QStringLiteral("3.20"));
     }
 
-    void functionsPage_isEmptyAtItsOrigin()
+    void functionsPage_hostedOnPageThreeAtItsPlaces()
     {
         Configurator c;
         QWidget *page = c.w->functionsTab();
         QCOMPARE(page, c.w->tabGroups->page(2));
-        QVERIFY(page->findChildren<QWidget *>().isEmpty());
         QCOMPARE(ui::contentRect(page).topLeft(), windowCarConfigurator::FunctionsTabOrigin);
+        const FunctionsPage &f = *c.w->m_functions;
+        QCOMPARE(f.rectFunctions->parentWidget(), page);
+        QCOMPARE(ui::contentRect(f.rectStartup), QRect(22, 105, 535, 60));
+        QCOMPARE(ui::contentRect(f.rectFunctions), QRect(22, 173, 535, 221));
+        QCOMPARE(ui::contentRect(f.rectSequencer), QRect(22, 406, 535, 130));
+        // The page's opening handler ran with the window's.
+        QCOMPARE(f.labelSeqTime->text(), QStringLiteral("800 ms"));
     }
 
     void layout_data()
@@ -406,11 +413,11 @@ private slots:
         Configurator c;
         auto *check = c.find<QCheckBox>(box);
         auto *r = c.find<GroupRectangle>(rect);
-        QCOMPARE(r->fillColor(), QColor(QRgb(0xF0F0F0)));
+        QCOMPARE(r->FillColor(), QColor(QRgb(0xF0F0F0)));
         check->setChecked(true);
-        QCOMPARE(r->fillColor(), QColor(QRgb(0xC0D0F0)));
+        QCOMPARE(r->FillColor(), QColor(QRgb(0xC0D0F0)));
         check->setChecked(false);
-        QCOMPARE(r->fillColor(), QColor(QRgb(0xF0F0F0)));
+        QCOMPARE(r->FillColor(), QColor(QRgb(0xF0F0F0)));
     }
 
     void speedSlider_writesItsLabel_andStep10TheTimeout()
@@ -583,8 +590,8 @@ private slots:
         QCOMPARE(values, texts({"0", "1", "2", "4", "8", "16", "32", "64"}));
         QCOMPARE(brakes, QStringLiteral("-xxxxx--"));
         QVERIFY(c.w->checkProgramAcceleration->isChecked());
-        // Nothing of the Functions page is touched: it holds no control yet, and gets none.
-        QVERIFY(c.w->functionsTab()->findChildren<QWidget *>().isEmpty());
+        // The Brake boxes of the Functions page are other settings: they keep their state.
+        QCOMPARE(BoxMask(c.w->m_functions->checkBrake), 162);
     }
 
     void pidDefaults()
