@@ -1,5 +1,7 @@
 #include "carconfig/decoder_programming.h"
 
+#include "control/car_messages.h"
+
 #include <algorithm>
 
 namespace decoderprog {
@@ -13,17 +15,11 @@ CvWrite cv(int number, int64_t value) { return {static_cast<uint8_t>(number), by
 // Decoder numbers outside 0..4095 cannot be addressed; keep them inside so no byte exceeds 127.
 int decoderNumber(int decoder) { return std::clamp(decoder, 0, 4095); }
 
-Queue::QuorelMessage message(int command, int decoder, int length, uint8_t d3, uint8_t d4)
+// The five-byte programming messages: the command in the two high bits of the second byte.
+Queue::QuorelMessage message(int command, int decoder, uint8_t d3, uint8_t d4)
 {
     const int d = decoderNumber(decoder);
-    Queue::QuorelMessage m = makeMessage({5, static_cast<uint8_t>(command * 32 + d / 128), static_cast<uint8_t>(d % 128),
-                                          d3, d4});
-    m.Length = static_cast<uint8_t>(length);
-    if (length < 5) {
-        m.Data(3, 0);
-        m.Data(4, 0);
-    }
-    return m;
+    return makeMessage({5, static_cast<uint8_t>(command * 32 + d / 128), static_cast<uint8_t>(d % 128), d3, d4});
 }
 
 } // namespace
@@ -91,18 +87,19 @@ std::vector<CvWrite> selectedWrites(const Selection &ticked, const DecoderSettin
     return all;
 }
 
-Queue::QuorelMessage removeMessage(int decoder) { return message(0, decoder, 3, 0, 0); }
+// Releasing the decoder is the car-control window's release, byte for byte.
+Queue::QuorelMessage removeMessage(int decoder) { return carmessages::release(decoderNumber(decoder)); }
 
-Queue::QuorelMessage startMessage(int decoder, uint8_t count) { return message(1, decoder, 5, 0, count & 0x7F); }
+Queue::QuorelMessage startMessage(int decoder, uint8_t count) { return message(1, decoder, 0, count & 0x7F); }
 
 Queue::QuorelMessage cvMessage(int decoder, CvWrite w)
 {
     const int number = w.cv & 0x3F;
-    return message(2, decoder, 5, static_cast<uint8_t>((number / 8) * 16 + w.value / 16),
+    return message(2, decoder, static_cast<uint8_t>((number / 8) * 16 + w.value / 16),
                    static_cast<uint8_t>((number % 8) * 16 + w.value % 16));
 }
 
-Queue::QuorelMessage finishMessage(int decoder) { return message(3, decoder, 5, 0, 0); }
+Queue::QuorelMessage finishMessage(int decoder) { return message(3, decoder, 0, 0); }
 
 std::vector<Queue::QuorelMessage> sequence(int decoder, const std::vector<CvWrite> &writes)
 {
