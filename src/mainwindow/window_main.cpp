@@ -63,7 +63,9 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
     tmrClockCheck.setInterval(1000);
     tmrClockCheck.setSingleShot(true);
-    // The end of the Check MS sweep's countdown.
+    // The end of the Check MS sweep's countdown: never before its second, or an answer that is
+    // still in time would be reported missing.
+    tmrClockCheck.setTimerType(Qt::PreciseTimer);
     connect(&tmrClockCheck, &QTimer::timeout, this, &windowMain::tmrClockCheck_Action);
 
     m_connection = std::make_unique<SerialConnection>(
