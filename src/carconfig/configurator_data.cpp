@@ -36,7 +36,7 @@ void windowCarConfigurator::bindTopRow()
 
 DecoderSettings windowCarConfigurator::settings() const
 {
-    const FunctionsPage &f = *m_functions;
+    const FunctionsPage &f = *functionsPage;
     DecoderSettings s;
     s.version = int(DecoderVersion);
     s.name = textDecoderName->text();
@@ -89,9 +89,9 @@ decoderprog::Selection windowCarConfigurator::programSelection() const
     ticked[Address] = checkProgramAddress->isChecked();
     ticked[Timeout] = checkProgramTimeout->isChecked();
     ticked[Battery] = checkProgramBattery->isChecked();
-    ticked[Startup] = m_functions->checkProgramStartup->isChecked();
-    ticked[Functions] = m_functions->checkProgramFunctions->isChecked();
-    ticked[Sequencer] = m_functions->checkProgramSequencer->isChecked();
+    ticked[Startup] = functionsPage->checkProgramStartup->isChecked();
+    ticked[Functions] = functionsPage->checkProgramFunctions->isChecked();
+    ticked[Sequencer] = functionsPage->checkProgramSequencer->isChecked();
     ticked[Speed] = checkProgramSpeed->isChecked();
     ticked[Acceleration] = checkProgramAcceleration->isChecked();
     ticked[PID] = checkProgramPID->isChecked();
@@ -155,7 +155,7 @@ void windowCarConfigurator::buttonKVDload_Action()
 
 void windowCarConfigurator::applyContents(const decoderfile::Contents &c)
 {
-    FunctionsPage &f = *m_functions;
+    FunctionsPage &f = *functionsPage;
     // The version puts the battery page and the speed table into that version's defaults,
     // also for the version already shown; the members that follow override them.
     SetVersion(c.version);

@@ -32,7 +32,7 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
 {
     Layout();
     CreateControls();
-    m_functions = new FunctionsPage(functionsTab());
+    functionsPage = new FunctionsPage(functionsTab());
     bindTopRow();
     // The address starts from what the field shows, so the field is never rewritten with 0.
     DecoderAddress = addressValue(textAddress->text());

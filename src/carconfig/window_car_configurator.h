@@ -189,7 +189,7 @@ public:
     void radioVersion_Action(int index);
 
     // The top row and the Functions page (tab page 3), built on functionsTab().
-    FunctionsPage *m_functions;
+    FunctionsPage *functionsPage;
     void buttonKVDwrite_Action();
     void buttonKVDsave_Action();
     void buttonKVDload_Action();

@@ -74,7 +74,7 @@ QByteArray withMembers(const QByteArray &members)
 // Moves every setting of the window away from its designed value, as a user would.
 void scramble(windowCarConfigurator &w, int version)
 {
-    FunctionsPage &f = *w.m_functions;
+    FunctionsPage &f = *w.functionsPage;
     if (version == 2)
         w.radioVersion[2]->click();
     w.textDecoderName->setText(QString::fromUtf8("Lok \"Ä\" 7"));
@@ -142,8 +142,8 @@ void tickEveryGroup(windowCarConfigurator &w)
 {
     for (QCheckBox *b :
          {w.checkProgramReset, w.checkProgramAddress, w.checkProgramTimeout, w.checkProgramBattery,
-          w.m_functions->checkProgramStartup, w.m_functions->checkProgramFunctions,
-          w.m_functions->checkProgramSequencer, w.checkProgramSpeed, w.checkProgramAcceleration, w.checkProgramPID})
+          w.functionsPage->checkProgramStartup, w.functionsPage->checkProgramFunctions,
+          w.functionsPage->checkProgramSequencer, w.checkProgramSpeed, w.checkProgramAcceleration, w.checkProgramPID})
         b->click();
 }
 
@@ -451,7 +451,7 @@ private slots:
         QVERIFY(writeFile(path, withMembers(members)));
 
         Configurator c;
-        FunctionsPage &f = *c.w->m_functions;
+        FunctionsPage &f = *c.w->functionsPage;
         f.checkLeft[0]->setChecked(true);
         f.checkLeft[1]->setChecked(true);
         f.checkRightBlank[2]->setChecked(true);

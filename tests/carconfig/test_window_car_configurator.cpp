@@ -134,7 +134,7 @@ private slots:
         QWidget *page = c.w->functionsTab();
         QCOMPARE(page, c.w->tabGroups->page(2));
         QCOMPARE(ui::contentRect(page).topLeft(), windowCarConfigurator::FunctionsTabOrigin);
-        const FunctionsPage &f = *c.w->m_functions;
+        const FunctionsPage &f = *c.w->functionsPage;
         QCOMPARE(f.rectFunctions->parentWidget(), page);
         QCOMPARE(ui::contentRect(f.rectStartup), QRect(22, 105, 535, 60));
         QCOMPARE(ui::contentRect(f.rectFunctions), QRect(22, 173, 535, 221));
@@ -591,7 +591,7 @@ private slots:
         QCOMPARE(brakes, QStringLiteral("-xxxxx--"));
         QVERIFY(c.w->checkProgramAcceleration->isChecked());
         // The Brake boxes of the Functions page are other settings: they keep their state.
-        QCOMPARE(BoxMask(c.w->m_functions->checkBrake), 162);
+        QCOMPARE(BoxMask(c.w->functionsPage->checkBrake), 162);
     }
 
     void pidDefaults()

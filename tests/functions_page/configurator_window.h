@@ -11,7 +11,7 @@
 struct ConfiguratorWindow {
     windowCarConfigurator window;
     TabPanel *tabGroups = window.tabGroups;
-    FunctionsPage *functions = window.m_functions;
+    FunctionsPage *functions = window.functionsPage;
 
     QWidget *page() const { return tabGroups->page(2); }
 
