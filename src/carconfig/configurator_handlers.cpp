@@ -2,8 +2,9 @@
 // its version buttons. Value-changed handlers run for changes made by code as well as by the
 // user; opening handlers run once, when the window is first shown.
 #include "carconfig/configurator_values.h"
-#include "ui/group_rectangle.h"
 #include "carconfig/window_car_configurator.h"
+#include "ui/group_rectangle.h"
+#include "ui/leaving_field.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -94,9 +95,7 @@ void windowCarConfigurator::runOpeningHandlers()
 bool windowCarConfigurator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == textAddress) {
-        // A context menu takes the focus only for a moment: that is not leaving the field.
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        if (ui::leavesField(event))
             textAddress_LostFocus();
         else if (event->type() == QEvent::MouseButtonPress)
             return textAddress_MouseDown();

@@ -1,5 +1,7 @@
 #include "carconfig/decoder_file.h"
 
+#include "carconfig/configurator_values.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -235,8 +237,8 @@ std::optional<Contents> decode(const QByteArray &text)
     if (const auto v = in.integer("Version"))
         c.version = *v == 2 ? 2 : 3;
     in.text("Name", c.name);
-    in.number("Address", c.address, r::AddressMin, r::AddressMax);
-    in.number("Timeout", c.timeout, 0, r::TimeoutMax);
+    in.number("Address", c.address, carconfig::AddressMin, carconfig::AddressMax);
+    in.number("Timeout", c.timeout, 0, carconfig::TimeoutMaximum);
     in.number("BatteryCritical", c.batteryCritical, 0, r::BatteryLevelMax);
     in.number("BatteryWarning", c.batteryWarning, 0, c.version == 2 ? r::BatteryWarningMaxV02 : r::BatteryLevelMax);
     in.number("WarningMaxSpeed", c.warningMaxSpeed, 0, r::WarningMaxSpeedMax);

@@ -1,5 +1,6 @@
 #include "carconfig/decoder_programming.h"
 
+#include "carconfig/configurator_values.h"
 #include "control/car_messages.h"
 
 #include <algorithm>
@@ -30,11 +31,11 @@ std::vector<CvWrite> groupWrites(Group group, const DecoderSettings &s)
     case Reset:
         return {cv(0, 0)};
     case Address: {
-        const int64_t a = std::clamp(s.address, decoderrange::AddressMin, decoderrange::AddressMax);
+        const int64_t a = std::clamp(s.address, carconfig::AddressMin, carconfig::AddressMax);
         return {cv(2, a % 256), cv(3, a / 256)};
     }
     case Timeout:
-        return {cv(7, std::clamp(s.timeout, 0, decoderrange::TimeoutMax))};
+        return {cv(7, std::clamp(s.timeout, 0, carconfig::TimeoutMaximum))};
     case Battery: {
         const CvWrite cv6 = cv(6, (s.warningAcceleration % 8) * 32 + (s.warningAlarmlights ? 16 : 0) +
                                       s.warningMaxSpeed % 16);

@@ -47,11 +47,9 @@ struct DecoderSettings {
     bool operator==(const DecoderSettings &) const = default;
 };
 
-// The ranges of the configurator's controls, which every stored or loaded value keeps to.
+// The ranges of the configurator's sliders, which every loaded value keeps to (the address and
+// time-out bounds are the configurator's own, in configurator_values.h).
 namespace decoderrange {
-inline constexpr int64_t AddressMin = 1;
-inline constexpr int64_t AddressMax = 4095;
-inline constexpr int TimeoutMax = 255; // programmed as one byte
 inline constexpr int BatteryLevelMax = 15;
 inline constexpr int BatteryWarningMaxV02 = 255;
 inline constexpr int WarningMaxSpeedMax = 15;
