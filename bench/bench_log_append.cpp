@@ -1,6 +1,6 @@
 // Appends 100,000 frame lines to the frame log and prints the time per append for the first
 // and the last thousand: appending must not grow with the length of the log.
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "link/frame.h"
 #include "log/window_log.h"
 

@@ -1,6 +1,8 @@
 #include "log/window_log.h"
 
-#include "app/quorel_new_config.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
+#include "core/reach.h"
 #include "ui/caption_fit.h"
 #include "ui/place.h"
 
@@ -17,6 +19,7 @@
 windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("QuorelNewConfig Logfile"));
+    readLog(this, [this](const QString &text) { AddText(text); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     ui::markContentRoot(this);
@@ -60,7 +63,12 @@ windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(btnFreeze, &QPushButton::clicked, this, &windowLog::btnFreeze_Action);
     connect(btnClearLog, &QPushButton::clicked, this, &windowLog::btnClearLog_Action);
 
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
+}
+
+windowLog::~windowLog()
+{
+    stopReading(this);
 }
 
 void windowLog::AddText(const QString &text)

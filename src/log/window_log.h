@@ -12,7 +12,9 @@ class QPushButton;
 class windowLog : public QWidget {
     Q_OBJECT
 public:
+    // The new window takes the text the link and the dispatch write to the log.
     explicit windowLog(QWidget *parent = nullptr);
+    ~windowLog() override;
 
     // Appends text as it is; the writer ends its lines itself. Lines written within one pass
     // of the event loop go into the text together at the end of that pass.

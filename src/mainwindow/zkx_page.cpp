@@ -1,9 +1,9 @@
 #include "mainwindow/zkx_page.h"
 
-#include "app/confirm_connection.h"
-#include "app/quorel_new_config.h"
+#include "core/confirm_connection.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
 #include "link/queue.h"
-#include "log/log_writer.h"
 #include "mainwindow/zkx_messages.h"
 #include "ui/control.h"
 #include "ui/mark_button.h"

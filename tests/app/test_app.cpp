@@ -1,6 +1,6 @@
-#include "app/confirm_connection.h"
-#include "app/main_menu_bar.h"
+#include "mainwindow/main_menu_bar.h"
 #include "app/start_up.h"
+#include "core/confirm_connection.h"
 #include "link_rig.h"
 #include "test_main.h"
 

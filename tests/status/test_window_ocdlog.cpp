@@ -1,5 +1,5 @@
-#include "app/windows.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/windows.h"
 #include "test_main.h"
 #include "ui/place.h"
 

@@ -14,10 +14,8 @@ class windowStatus;
 // each created on first use through its accessor and gone with its contents once closed.
 namespace Windows {
 
+// The main window, or nullptr (its widget alone is reach::mainWidget()).
 windowMain *main();
-// The main window as a plain widget, for code that only shows or closes it.
-QWidget *mainWidget();
-void setMain(windowMain *w);
 
 // Creates the window when none exists.
 windowLog *log();
@@ -39,9 +37,6 @@ windowMSreport *existingMsReport();
 // The feedback monitor is shown as soon as it is created.
 windowFBmonitor *fbMonitor();
 windowFBmonitor *existingFbMonitor();
-
-// Shows a window and brings it to the front; nullptr is ignored.
-void show(QWidget *w);
 
 // Closes the single-instance windows in the order the main window's closing uses:
 // frame log, status, master/slave report, feedback monitor, overcurrent log.

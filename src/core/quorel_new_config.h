@@ -22,7 +22,8 @@ public:
     // Sets the rule by which the program ends: when its last window has closed.
     void Event_Open();
 
-    // Window menu handlers; each shows its window and reports the command handled.
+    // Window menu handlers; each shows its window and reports the command handled. They are
+    // defined with the windows they create (app/window_menu.cpp).
     bool _LogMessages_Action();
     bool _OCDlog_Action();
     bool _FBmonitor_Action();

@@ -1,5 +1,6 @@
-#include "app/windows.h"
+#include "mainwindow/windows.h"
 
+#include "core/reach.h"
 #include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-QPointer<windowMain> mainWindow;
 QPointer<windowLog> logWindow;
 QPointer<windowStatus> statusWindow;
 QPointer<windowOCDlog> ocdLogWindow;
@@ -47,17 +47,7 @@ namespace Windows {
 
 windowMain *main()
 {
-    return mainWindow;
-}
-
-QWidget *mainWidget()
-{
-    return mainWindow.data();
-}
-
-void setMain(windowMain *w)
-{
-    mainWindow = w;
+    return static_cast<windowMain *>(reach::mainWidget());
 }
 
 windowLog *log()
@@ -108,15 +98,6 @@ windowMSreport *msReport()
 windowMSreport *existingMsReport()
 {
     return msReportWindow;
-}
-
-void show(QWidget *w)
-{
-    if (!w)
-        return;
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 void closeSingleInstances()

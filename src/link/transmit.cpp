@@ -1,0 +1,17 @@
+#include "link/transmit.h"
+
+#include "core/confirm_connection.h"
+
+bool queueIfConnected(Queue *txq, const Queue::QuorelMessage &msg)
+{
+    return queueIfConnected(txq, std::vector<Queue::QuorelMessage>{msg});
+}
+
+bool queueIfConnected(Queue *txq, const std::vector<Queue::QuorelMessage> &msgs)
+{
+    if (!ConfirmConnectionStatus() || !txq)
+        return false;
+    for (const Queue::QuorelMessage &msg : msgs)
+        txq->Put(msg);
+    return true;
+}
