@@ -181,8 +181,11 @@ nf58::PageValues NF58Page::values() const
 
 void NF58Page::send(nf58::Button b)
 {
-    for (const nf58::Command &c : nf58::commandsOf(b, values()))
-        SendNFSSC(c.count, c.command, c.data1, c.data2);
+    // A button that sends several commands is refused once: after a refusal nothing more is sent.
+    for (const nf58::Command &c : nf58::commandsOf(b, values())) {
+        if (!SendNFSSC(c.count, c.command, c.data1, c.data2))
+            return;
+    }
 }
 
 void NF58Page::chkNFpermanent_Action()

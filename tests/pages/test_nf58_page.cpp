@@ -20,6 +20,17 @@ void leave(QWidget *field)
     QCoreApplication::sendEvent(field, &out);
 }
 
+// Connects to the system and runs a status discovery to its end; the frame log is open.
+bool discover(LinkRig &rig, SimulatedSystem &system)
+{
+    rig.unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
+    rig.openLog();
+    if (!rig.connectAndWait())
+        return false;
+    rig.w.btnStatus->click();
+    return QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000);
+}
+
 } // namespace
 
 class TestNF58Page : public QObject {
@@ -241,8 +252,8 @@ private slots:
         QTest::newRow("no status, default time") << false << "buttonNFdefaulttime" << QStringList{noStatus};
         QTest::newRow("no status, get settings") << false << "buttonNFgetsettings" << QStringList{noStatus};
         QTest::newRow("no row, device time") << true << "buttonNFdevicetime" << QStringList{noModule};
-        QTest::newRow("no row, clear device: once per command")
-            << true << "butttonNFcleardevice" << QStringList{noModule, noModule};
+        QTest::newRow("no status, clear device: once") << false << "butttonNFcleardevice" << QStringList{noStatus};
+        QTest::newRow("no row, clear device: once") << true << "butttonNFcleardevice" << QStringList{noModule};
         QTest::newRow("no row, get settings: once") << true << "buttonNFgetsettings" << QStringList{noModule};
     }
     void commands_withoutModule_areRefusedAndNothingIsQueued()
@@ -317,6 +328,26 @@ private slots:
         }
         QCOMPARE(sweep, 129);
         QCOMPARE(nf.textNFsettings->toPlainText(), QStringLiteral("NF58 module 9 Temporary Settings:\n"));
+        rig.w.btnConnect->click();
+    }
+
+    // A second discovery rebuilds the pop-up with no row selected while the buttons stay shown.
+    void afterSecondDiscovery_clearDeviceIsRefusedOnce()
+    {
+        LinkRig rig;
+        SimulatedSystem system;
+        system.nf[4] = {1, 0, 1200};
+        QVERIFY(discover(rig, system));
+        NF58Page &nf = rig.w.nf58();
+        nf.pumNF->setCurrentIndex(nf.pumNF->findText(QStringLiteral("NF58 (4)")));
+        rig.w.btnStatus->click();
+        QVERIFY(QTest::qWaitFor([&] { return rig.logText().count(QStringLiteral("Status Complete")) == 2; }, 5000));
+        QCOMPARE(nf.pumNF->currentIndex(), -1);
+        QVERIFY(nf.butttonNFcleardevice->isVisibleTo(rig.w.page(windowMain::PageNF58)));
+
+        nf.butttonNFcleardevice->click();
+        QCOMPARE(rig.dialogs.messages, QStringList{"Please select module first"});
+        QCOMPARE(rig.w.TXQ.Contents, 0);
         rig.w.btnConnect->click();
     }
 };
