@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -163,6 +164,20 @@ bool NF58Page::SendNFSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t 
     for (int module : nf58::modulesOf(pumNF->currentText(), m_main.NFtable))
         m_main.TXQ.Put(nf58::message(c, nf58::moduleAddress(module)));
     return true;
+}
+
+void NF58Page::showSettingReply(const Queue::QuorelMessage &msg)
+{
+    if (pumNF->currentIndex() < 0 || nf58::isAllRow(pumNF->currentText()))
+        return;
+    const int module = nf58::modulesOf(pumNF->currentText(), m_main.NFtable).front();
+    if (msg.Data(1) != nf58::moduleAddress(module))
+        return;
+    const QString text = nf58::settingsText(msg, chkNFpermanent->isChecked(), m_main.LastNFdevice);
+    // At the very end: a device's time and its power share one line.
+    QTextCursor end(textNFsettings->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
 }
 
 nf58::PageValues NF58Page::values() const
