@@ -207,6 +207,11 @@ QByteArray encode(const DecoderSettings &s)
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
+QString savedFileName(const QString &chosen)
+{
+    return chosen.endsWith(Suffix) ? chosen : chosen + Suffix;
+}
+
 bool save(const QString &path, const DecoderSettings &s)
 {
     QSaveFile file(path);

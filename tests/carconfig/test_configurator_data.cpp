@@ -573,9 +573,22 @@ private slots:
 
         c.dialogs.messages.clear();
         c.save(dir.filePath(QStringLiteral("no/such/folder/car.json")));
-        c.save(dir.path()); // a folder cannot be replaced by a file
+        const QString folder = dir.filePath(QStringLiteral("taken.json"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.json")));
+        c.save(folder); // a folder cannot be replaced by a file
         QCOMPARE(c.dialogs.messages, QStringList(2, QStringLiteral("An exception occurred: Could not save data")));
-        QVERIFY(QFileInfo(dir.path()).isDir());
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void save_nameWithoutSuffix_isSavedAsJson()
+    {
+        QTemporaryDir dir;
+        Configurator c;
+        scramble(*c.w, 3);
+        c.save(dir.filePath(QStringLiteral("Lok 7")));
+        QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("Data saved")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Lok 7.json")});
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("Lok 7.json"))), decoderfile::encode(c.w->settings()));
     }
 };
 
