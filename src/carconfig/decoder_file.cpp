@@ -15,9 +15,6 @@ namespace decoderfile {
 
 namespace {
 
-// A configuration is a few kilobytes; anything far larger is not one.
-constexpr qint64 MaxFileSize = 1 << 20;
-
 template <class T, size_t N> QJsonArray array(const std::array<T, N> &values)
 {
     QJsonArray a;

@@ -15,6 +15,10 @@ inline constexpr const char *Identity = "KVD decoder configuration";
 // The extension of configuration files; the file dialogs list "*.json".
 inline constexpr QLatin1StringView Suffix(".json");
 
+// The largest file the reader takes: a configuration is a few kilobytes, anything far larger is
+// not one.
+inline constexpr qint64 MaxFileSize = 1 << 20;
+
 // The document's text, indented UTF-8 JSON; the V03-only members only for a V03 decoder.
 QByteArray encode(const DecoderSettings &s);
 
