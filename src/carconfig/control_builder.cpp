@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace carconfig {
@@ -78,8 +79,13 @@ QWidget *ControlBuilder::make(const ControlSpec &row, QWidget *parent)
         g->setAutoFillBackground(!row.transparent);
         return g;
     }
-    case ControlSpec::TextField:
-        return new QLineEdit(text, parent);
+    case ControlSpec::TextField: {
+        // The configurator's text fields have no length limit: a decoder name read from a file is
+        // shown, and saved again, whole.
+        auto *e = new QLineEdit(text, parent);
+        e->setMaxLength(std::numeric_limits<int>::max());
+        return e;
+    }
     case ControlSpec::Arrows:
         return new UpDown(parent);
     case ControlSpec::RadioButton: {
