@@ -137,8 +137,10 @@ void FunctionsPage::buildSequencer()
     focus(buttonSequencerDefaults, 69);
     connect(buttonSequencerDefaults, &QPushButton::clicked, this, [this] { buttonSequencerDefaults_Action(); });
 
-    // Cycle time 4..16; reports a new value only when the knob is let go.
+    // Cycle time 4..16; reports a new value only when the knob is let go. Opaque like the
+    // window's other sliders: it shows the window's background, not its group's fill.
     sliderSeqTime = ui::control<QSlider>(g, "sliderSeqTime", 223, 417, 215, 23);
+    sliderSeqTime->setAutoFillBackground(true);
     sliderSeqTime->setOrientation(Qt::Horizontal);
     sliderSeqTime->setRange(4, 16);
     sliderSeqTime->setSingleStep(1);

@@ -560,6 +560,40 @@ private slots:
         QCOMPARE(r->FillColor(), QColor(QRgb(0xF0F0F0)));
     }
 
+    // An opaque slider paints the window's background over its group, also while the group's
+    // programming box tints the group; only the two see-through speed sliders show the tint.
+    void sliderBackground_onAMarkedGroup_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("time-out") << 0 << "sliderTimeout" << "checkProgramTimeout" << true;
+        QTest::newRow("battery warning") << 1 << "sliderBatteryLow" << "checkProgramBattery" << true;
+        QTest::newRow("cycle time") << 2 << "sliderSeqTime" << "checkProgramSequencer" << true;
+        QTest::newRow("speed 2") << 3 << "sliderSpeed(2)" << "checkProgramSpeed" << true;
+        QTest::newRow("speed 0, see-through") << 3 << "sliderSpeed(0)" << "checkProgramSpeed" << false;
+        QTest::newRow("acceleration") << 4 << "sliderAcceleration(3)" << "checkProgramAcceleration" << true;
+        QTest::newRow("Kp") << 5 << "sliderPIDP" << "checkProgramPID" << true;
+    }
+    void sliderBackground_onAMarkedGroup()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, slider);
+        QFETCH(QString, box);
+        QFETCH(bool, opaque);
+        Configurator c;
+        QVERIFY(QTest::qWaitForWindowExposed(c.w.get()));
+        c.w->tabGroups->setCurrentIndex(page);
+        c.find<QCheckBox>(box)->setChecked(true);
+        auto *s = c.find<QSlider>(slider);
+        QVERIFY(s && s->isVisible());
+        // The slider's top-left corner, clear of its groove and knob.
+        const QPoint corner = s->mapTo(c.w.get(), QPoint(1, 1));
+        const QColor shown = c.w->grab().toImage().pixelColor(corner);
+        QCOMPARE(shown, opaque ? c.w->palette().color(QPalette::Window) : QColor(QRgb(GroupRectangle::MarkedFill)));
+    }
+
     void speedSlider_writesItsLabel_andStep10TheTimeout()
     {
         Configurator c;
