@@ -21,7 +21,7 @@ const QString FileDialogTitle = QStringLiteral("Select a json file");
 
 QString suggestedFileName(const QLineEdit *name)
 {
-    return name->text() + QStringLiteral(".json");
+    return name->text() + decoderfile::Suffix;
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void windowCarConfigurator::buttonKVDsave_Action()
     const QString path = dialogs().saveFile(FileDialogTitle, suggestedFileName(textDecoderName));
     if (path.isEmpty())
         return;
-    if (decoderfile::save(path, settings()))
+    if (decoderfile::save(decoderfile::savedFileName(path), settings()))
         dialogs().messageBox(QStringLiteral("Data saved"));
     else
         dialogs().messageBox(QStringLiteral("An exception occurred: Could not save data"));

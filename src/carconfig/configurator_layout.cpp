@@ -222,10 +222,10 @@ std::vector<ControlSpec> topRow()
     };
 }
 
-std::vector<ControlSpec> configuratorLayout()
+std::vector<ControlSpec> tablePages()
 {
     std::vector<ControlSpec> all;
-    for (auto part : {frameControls, speedPage, genericPage, accelerationPage, pidPage, batteryPage, topRow}) {
+    for (auto part : {speedPage, genericPage, accelerationPage, pidPage, batteryPage}) {
         std::vector<ControlSpec> t = part();
         all.insert(all.end(), t.begin(), t.end());
     }

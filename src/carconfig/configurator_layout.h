@@ -10,6 +10,8 @@
 // on any page of the tab panel count among themselves as the panel's children.
 //
 // The Functions page (page 3) is not in these tables: its controls are built by their own page.
+// The window creates them between the tables: the page's sequencer and start-up groups after
+// frameControls(), its output grid after tablePages() and before topRow().
 namespace carconfig {
 
 struct ControlSpec {
@@ -59,7 +61,7 @@ std::vector<ControlSpec> batteryPage();
 // The row above the tab panel: Program, Save Data, Load Data, the name and the version.
 std::vector<ControlSpec> topRow();
 
-// Every table above in creation order.
-std::vector<ControlSpec> configuratorLayout();
+// The Speed, Generic, Acceleration, PID and Battery pages, in creation order.
+std::vector<ControlSpec> tablePages();
 
 } // namespace carconfig

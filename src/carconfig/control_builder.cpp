@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace carconfig {
@@ -78,8 +79,13 @@ QWidget *ControlBuilder::make(const ControlSpec &row, QWidget *parent)
         g->setAutoFillBackground(!row.transparent);
         return g;
     }
-    case ControlSpec::TextField:
-        return new QLineEdit(text, parent);
+    case ControlSpec::TextField: {
+        // The configurator's text fields have no length limit: a decoder name read from a file is
+        // shown, and saved again, whole.
+        auto *e = new QLineEdit(text, parent);
+        e->setMaxLength(std::numeric_limits<int>::max());
+        return e;
+    }
     case ControlSpec::Arrows:
         return new UpDown(parent);
     case ControlSpec::RadioButton: {
@@ -110,21 +116,35 @@ void ControlBuilder::build(const std::vector<ControlSpec> &rows)
     }
 }
 
-void ControlBuilder::setKeyboardOrder() const
+void ControlBuilder::setKeyboardOrder(const std::vector<HostedGroup> &hosted) const
 {
-    // Children per parent: the window (""), the tab panel, each rectangle and group box.
-    std::map<QString, std::vector<const Built *>> children;
+    // Children per parent: the window (""), the tab panel, each rectangle and group box. An
+    // entry is a control of the tables or a hosted group.
+    struct Entry {
+        int tab;
+        const Built *built;
+        const HostedGroup *group;
+    };
+    const QString panel = QStringLiteral("tabGroups");
+    std::map<QString, std::vector<Entry>> children;
     for (const Built &b : m_built) {
-        const QString parent = b.row.parent ? QString::fromLatin1(b.row.parent)
-                                            : (b.row.page > 0 ? QStringLiteral("tabGroups") : QString());
-        children[parent].push_back(&b);
+        const QString parent = b.row.parent ? QString::fromLatin1(b.row.parent) : (b.row.page > 0 ? panel : QString());
+        children[parent].push_back({b.row.tab, &b, nullptr});
     }
+    for (const HostedGroup &g : hosted)
+        children[panel].push_back({g.tab, nullptr, &g});
     for (auto &[parent, list] : children)
-        std::stable_sort(list.begin(), list.end(), [](const Built *a, const Built *b) { return a->row.tab < b->row.tab; });
+        std::stable_sort(list.begin(), list.end(), [](const Entry &a, const Entry &b) { return a.tab < b.tab; });
 
     std::vector<QWidget *> chain;
     auto visit = [&](auto &&self, const QString &parent) -> void {
-        for (const Built *b : children[parent]) {
+        for (const Entry &e : children[parent]) {
+            if (e.group) {
+                chain.push_back(e.group->group);
+                chain.insert(chain.end(), e.group->controls.begin(), e.group->controls.end());
+                continue;
+            }
+            const Built *b = e.built;
             chain.push_back(b->widget);
             if (b->row.kind == ControlSpec::Tabs)
                 chain.back() = m_tabs->tabBar();

@@ -12,6 +12,15 @@ class TabPanel;
 
 namespace carconfig {
 
+// A group that its own page builds rather than the tables, standing directly on a page of the
+// tab panel: its place in the keyboard order among the controls on the panel's pages, and its
+// controls in their designed keyboard order.
+struct HostedGroup {
+    QWidget *group;
+    int tab;
+    std::vector<QWidget *> controls;
+};
+
 // Builds designed controls from their table rows onto a window, in row order: each control is
 // made, named ("name" or "name(index)"), placed in content coordinates inside its parent and
 // given its designed settings. No handler is bound here, so no design value runs one.
@@ -34,8 +43,9 @@ public:
 
     // Chains the keyboard order: within each parent by designed place (creation order between
     // equal places), each rectangle or group box followed by its own controls, the tab panel by
-    // its tab bar and then the controls on its pages.
-    void setKeyboardOrder() const;
+    // its tab bar and then the controls on its pages, the hosted groups among them by their
+    // places (after the table controls of an equal place).
+    void setKeyboardOrder(const std::vector<HostedGroup> &hosted) const;
 
     static QString key(const char *name, int index);
 

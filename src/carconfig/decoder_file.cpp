@@ -15,9 +15,6 @@ namespace decoderfile {
 
 namespace {
 
-// A configuration is a few kilobytes; anything far larger is not one.
-constexpr qint64 MaxFileSize = 1 << 20;
-
 template <class T, size_t N> QJsonArray array(const std::array<T, N> &values)
 {
     QJsonArray a;
@@ -205,6 +202,11 @@ QByteArray encode(const DecoderSettings &s)
     o.insert("EMF_inputfilter", s.emfInputFilter);
     o.insert("EMF_outputfilter", s.emfOutputFilter);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+QString savedFileName(const QString &chosen)
+{
+    return chosen.endsWith(Suffix) ? chosen : chosen + Suffix;
 }
 
 bool save(const QString &path, const DecoderSettings &s)

@@ -12,8 +12,21 @@ namespace decoderfile {
 
 inline constexpr const char *Identity = "KVD decoder configuration";
 
+// The extension of configuration files; the file dialogs list "*.json".
+inline constexpr QLatin1StringView Suffix(".json");
+
+// The largest file the reader takes: a configuration is a few kilobytes, anything far larger is
+// not one.
+inline constexpr qint64 MaxFileSize = 1 << 20;
+
 // The document's text, indented UTF-8 JSON; the V03-only members only for a V03 decoder.
 QByteArray encode(const DecoderSettings &s);
+
+// The file a configuration is saved to: the name chosen in the save dialog as it is when it ends
+// in ".json", else with ".json" added, so that the load dialog lists every saved file. The suffix
+// is matched exactly: another extension, ".JSON" or a dot inside a decoder name such as "V1.2"
+// still gets ".json", since not every desktop's "*.json" filter ignores letter case.
+QString savedFileName(const QString &chosen);
 
 // Writes the document through a temporary file, so the chosen file is replaced only when the
 // whole text is written. False when it could not be.

@@ -1,5 +1,6 @@
 #include "carconfig/functions_page.h"
 
+#include "carconfig/control_builder.h"
 #include "carconfig/functions_logic.h"
 #include "ui/control.h"
 #include "ui/group_rectangle.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -90,23 +92,16 @@ GroupRectangle *group(QWidget *page, const char *name, int left, int top, int wi
 
 } // namespace
 
-FunctionsPage::FunctionsPage(QWidget *page) : QObject(page)
+FunctionsPage::FunctionsPage(QWidget *page) : QObject(page), m_page(page)
 {
-    // The page's three groups in the order the window creates them; inside each group the
-    // creation order is the drawing order of overlapping captions.
-    buildSequencer(page);
-    buildStartup(page);
-    buildFunctions(page);
-    setFocusOrder();
-
     m_window = page->window();
     if (m_window && m_window != page)
         m_window->installEventFilter(this);
 }
 
-void FunctionsPage::buildSequencer(QWidget *page)
+void FunctionsPage::buildSequencer()
 {
-    rectSequencer = group(page, "rectSequencer", 22, 406, 535, 130);
+    rectSequencer = group(m_page, "rectSequencer", 22, 406, 535, 130);
     QWidget *g = rectSequencer;
     auto focus = [this](QWidget *w, int value) { m_sequencerFocus.push_back({w, value}); };
 
@@ -142,8 +137,10 @@ void FunctionsPage::buildSequencer(QWidget *page)
     focus(buttonSequencerDefaults, 69);
     connect(buttonSequencerDefaults, &QPushButton::clicked, this, [this] { buttonSequencerDefaults_Action(); });
 
-    // Cycle time 4..16; reports a new value only when the knob is let go.
+    // Cycle time 4..16; reports a new value only when the knob is let go. Opaque like the
+    // window's other sliders: it shows the window's background, not its group's fill.
     sliderSeqTime = ui::control<QSlider>(g, "sliderSeqTime", 223, 417, 215, 23);
+    sliderSeqTime->setAutoFillBackground(true);
     sliderSeqTime->setOrientation(Qt::Horizontal);
     sliderSeqTime->setRange(4, 16);
     sliderSeqTime->setSingleStep(1);
@@ -159,9 +156,9 @@ void FunctionsPage::buildSequencer(QWidget *page)
     focus(labelSeq, 72);
 }
 
-void FunctionsPage::buildStartup(QWidget *page)
+void FunctionsPage::buildStartup()
 {
-    rectStartup = group(page, "rectStartup", 22, 105, 535, 60);
+    rectStartup = group(m_page, "rectStartup", 22, 105, 535, 60);
     QWidget *g = rectStartup;
 
     checkProgramStartup = checkBox(g, "checkProgramStartup", 29, 108, 250, "Program Decoder Startup Functions");
@@ -180,9 +177,9 @@ void FunctionsPage::buildStartup(QWidget *page)
     connect(buttonStartupDefaults, &QPushButton::clicked, this, [this] { buttonStartupDefaults_Action(); });
 }
 
-void FunctionsPage::buildFunctions(QWidget *page)
+void FunctionsPage::buildFunctions()
 {
-    rectFunctions = group(page, "rectFunctions", 22, 173, 535, 221);
+    rectFunctions = group(m_page, "rectFunctions", 22, 173, 535, 221);
     QWidget *g = rectFunctions;
     auto focus = [this](QWidget *w, int value) { m_functionsFocus.push_back({w, value}); };
     const functions::FunctionDefaults &d = functions::Defaults;
@@ -306,21 +303,36 @@ void FunctionsPage::buildFunctions(QWidget *page)
 }
 
 // Keyboard order: the groups by their place among the page's controls (output grid 140,
-// sequencer 144, start-up 145), inside each group by the controls' designed places. Only
-// controls that take the focus are chained; labels and level cells never hold it.
-void FunctionsPage::setFocusOrder()
+// sequencer 144, start-up 145), inside each group by the controls' designed places.
+std::vector<carconfig::HostedGroup> FunctionsPage::keyboardGroups() const
 {
-    m_focusOrder.clear();
-    for (std::vector<Focus> *group : {&m_functionsFocus, &m_sequencerFocus, &m_startupFocus}) {
-        std::vector<Focus> sorted = *group;
+    const std::tuple<QWidget *, int, const std::vector<Focus> *> groups[] = {
+        {rectFunctions, 140, &m_functionsFocus},
+        {rectSequencer, 144, &m_sequencerFocus},
+        {rectStartup, 145, &m_startupFocus},
+    };
+    std::vector<carconfig::HostedGroup> hosted;
+    for (const auto &[rect, place, focus] : groups) {
+        std::vector<Focus> sorted = *focus;
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const Focus &a, const Focus &b) { return a.value < b.value; });
+        carconfig::HostedGroup g{rect, place, {}};
         for (const Focus &f : sorted)
-            if (f.control->focusPolicy() & Qt::TabFocus)
-                m_focusOrder.push_back(f.control);
+            g.controls.push_back(f.control);
+        hosted.push_back(std::move(g));
     }
-    for (std::size_t i = 1; i < m_focusOrder.size(); ++i)
-        QWidget::setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
+    return hosted;
+}
+
+// Labels and level cells never hold the focus.
+std::vector<QWidget *> FunctionsPage::focusOrder() const
+{
+    std::vector<QWidget *> order;
+    for (const carconfig::HostedGroup &g : keyboardGroups())
+        for (QWidget *c : g.controls)
+            if (c->focusPolicy() & Qt::TabFocus)
+                order.push_back(c);
+    return order;
 }
 
 std::array<std::array<CustomDesktopRectangle *, 16> *, 4> FunctionsPage::sequencerRows()

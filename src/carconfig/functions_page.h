@@ -12,6 +12,10 @@ class QPushButton;
 class QSlider;
 class QWidget;
 
+namespace carconfig {
+struct HostedGroup;
+}
+
 // The configurator's "Functions" page: the start-up functions, the output grid with its blink
 // and blank boxes and the Head and F1 light levels, and the sequencer of the outputs X2 to X5
 // with its cycle time. The settings live in these controls only; programming, saving and
@@ -23,7 +27,14 @@ class QWidget;
 class FunctionsPage : public QObject {
     Q_OBJECT
 public:
+    // Holds the page; its three groups are made by the build calls below, in the order and at
+    // the points of the window's creation order that the window chooses. Each control's
+    // handlers are bound as it is made; inside each group the creation order is the drawing
+    // order of overlapping captions.
     explicit FunctionsPage(QWidget *page);
+    void buildSequencer();
+    void buildStartup();
+    void buildFunctions();
 
     // Start-up functions.
     GroupRectangle *rectStartup;
@@ -86,9 +97,12 @@ public:
     int SequencerSlotByte(int slot) const;
     void SetSequencerSlotByte(int slot, int byte);
 
+    // The page's groups for the window's keyboard order, each with its place among the controls
+    // on the tab panel's pages and its controls in their designed order.
+    std::vector<carconfig::HostedGroup> keyboardGroups() const;
     // The page's controls that take the keyboard focus, in their designed order: the output
     // grid's group, then the sequencer's, then the start-up group's.
-    const std::vector<QWidget *> &focusOrder() const { return m_focusOrder; }
+    std::vector<QWidget *> focusOrder() const;
 
     // Handlers, bound when the page is built; a pressed cell handler returns false (the press
     // is not claimed).
@@ -116,12 +130,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildSequencer(QWidget *page);
-    void buildStartup(QWidget *page);
-    void buildFunctions(QWidget *page);
-    void bindHandlers();
-    void setFocusOrder();
-
     std::array<std::array<CustomDesktopRectangle *, 16> *, 4> sequencerRows();
 
     // Controls of each group with their designed place in the group's focus order.
@@ -132,7 +140,7 @@ private:
     std::vector<Focus> m_functionsFocus;
     std::vector<Focus> m_sequencerFocus;
     std::vector<Focus> m_startupFocus;
-    std::vector<QWidget *> m_focusOrder;
+    QWidget *m_page;
     QWidget *m_window = nullptr;
 };
 

@@ -31,7 +31,6 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
 {
     Layout();
     CreateControls();
-    functionsPage = new FunctionsPage(functionsTab());
     bindTopRow();
     // The address starts from what the field shows, so the field is never rewritten with 0.
     DecoderAddress = addressValue(textAddress->text());
@@ -53,12 +52,21 @@ void windowCarConfigurator::Layout()
     setFixedSize(578, 548);
 }
 
+// Creation order: the caption and the tab panel; the Functions page's sequencer and start-up
+// groups; the Speed, Generic, Acceleration, PID and Battery pages; the Functions page's output
+// grid; last the row above the tab panel.
 void windowCarConfigurator::CreateControls()
 {
     ControlBuilder b(this);
-    b.build(configuratorLayout());
+    b.build(frameControls());
+    functionsPage = new FunctionsPage(b.get<TabPanel>("tabGroups")->page(PageFunctions - 1));
+    functionsPage->buildSequencer();
+    functionsPage->buildStartup();
+    b.build(tablePages());
+    functionsPage->buildFunctions();
+    b.build(topRow());
     takeControls(b);
-    b.setKeyboardOrder();
+    b.setKeyboardOrder(functionsPage->keyboardGroups());
     bindHandlers();
 }
 

@@ -1,3 +1,4 @@
+#include "mainwindow/nf58_page.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/wq_page.h"
 
@@ -13,7 +14,7 @@ void windowMain::AnalyseWQpar(const Queue::QuorelMessage &msg)
     m_wq->showParameterReply(msg);
 }
 
-// Nothing on the NF58 page asks for settings yet: its replies change nothing.
-void windowMain::AnalyseNFpar(const Queue::QuorelMessage &)
+void windowMain::AnalyseNFpar(const Queue::QuorelMessage &msg)
 {
+    m_nf58->showSettingReply(msg);
 }

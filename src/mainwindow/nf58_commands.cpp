@@ -3,9 +3,22 @@
 #include "core/field_values.h"
 #include "link/link_numbers.h"
 
+#include <array>
 #include <cmath>
 
 namespace nf58 {
+
+namespace {
+
+// A switching time as the read-out shows it: 0 is the module's default.
+QString timeText(int time)
+{
+    if (time == 0)
+        return QStringLiteral("Default");
+    return QStringLiteral("%1 (%2 ms)").arg(time).arg(milliseconds(time));
+}
+
+} // namespace
 
 std::vector<Command> commandsOf(Button b, const PageValues &v)
 {
@@ -88,6 +101,30 @@ QString settingsHeader(const QString &row, bool permanent)
 {
     return QStringLiteral("NF58 module ") + moduleText(row) +
            (permanent ? QStringLiteral(" Permanent ") : QStringLiteral(" Temporary ")) + QStringLiteral("Settings:\n");
+}
+
+QString settingsText(const Queue::QuorelMessage &reply, bool permanent, uint8_t &lastDevice)
+{
+    const int p = permanent ? PermanentBit : 0;
+    const int code = reply.Data(2);
+    const uint8_t device = reply.Data(3);
+    if (code == DefaultTimeReply + p)
+        return QStringLiteral("Default Time = ") + timeText(reply.Data(3)) + QLatin1Char('\n');
+    if (code == DeviceTimeReply + p) {
+        lastDevice = device;
+        return QStringLiteral("Device: %1 Time = ").arg(int(device)) + timeText(reply.Data(4));
+    }
+    if (code == DevicePowerReply + p) {
+        static const std::array<QString, 4> powers{QStringLiteral("Normal"), QStringLiteral("Low"),
+                                                   QStringLiteral("High"), QStringLiteral("Unlimited")};
+        QString text;
+        if (device != lastDevice)
+            text = QStringLiteral("\nDevice: %1:").arg(int(device));
+        if (const uint8_t power = reply.Data(4); power < powers.size())
+            text += QStringLiteral(" Power = ") + powers[power] + QLatin1Char('\n');
+        return text;
+    }
+    return QString();
 }
 
 } // namespace nf58

@@ -31,6 +31,11 @@ inline constexpr uint8_t ReadDeviceTime = 0x31;
 inline constexpr uint8_t ReadDevicePower = 0x39;
 inline constexpr uint8_t PermanentBit = 0x40;
 
+// Codes of the setting replies to the read commands; the permanent forms have 0x40 added.
+inline constexpr uint8_t DefaultTimeReply = 0x21;
+inline constexpr uint8_t DeviceTimeReply = 0x32;
+inline constexpr uint8_t DevicePowerReply = 0x3A;
+
 inline constexpr int Modules = 16;
 inline constexpr int Devices = 64;
 inline constexpr int64_t MaxTime = 127;
@@ -69,5 +74,12 @@ int milliseconds(int64_t time);
 
 // The header Get Settings writes above the read-out.
 QString settingsHeader(const QString &row, bool permanent);
+
+// The text one setting reply adds to the read-out of settings read as permanent or temporary:
+// the default time on a line of its own; a device's time opening that device's line, which its
+// power then ends. lastDevice is the device of the last device-time reply: such a reply sets it,
+// and a power reply of another device opens its own "Device: d:" line first. A reply of another
+// code, or of the other kind of settings, adds nothing and leaves lastDevice as it is.
+QString settingsText(const Queue::QuorelMessage &reply, bool permanent, uint8_t &lastDevice);
 
 } // namespace nf58

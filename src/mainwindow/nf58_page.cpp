@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -165,6 +166,20 @@ bool NF58Page::SendNFSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t 
     return true;
 }
 
+void NF58Page::showSettingReply(const Queue::QuorelMessage &msg)
+{
+    if (pumNF->currentIndex() < 0 || nf58::isAllRow(pumNF->currentText()))
+        return;
+    const int module = nf58::modulesOf(pumNF->currentText(), m_main.NFtable).front();
+    if (msg.Data(1) != nf58::moduleAddress(module))
+        return;
+    const QString text = nf58::settingsText(msg, chkNFpermanent->isChecked(), m_main.LastNFdevice);
+    // At the very end: a device's time and its power share one line.
+    QTextCursor end(textNFsettings->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
 nf58::PageValues NF58Page::values() const
 {
     nf58::PageValues v;
@@ -181,8 +196,11 @@ nf58::PageValues NF58Page::values() const
 
 void NF58Page::send(nf58::Button b)
 {
-    for (const nf58::Command &c : nf58::commandsOf(b, values()))
-        SendNFSSC(c.count, c.command, c.data1, c.data2);
+    // A button that sends several commands is refused once: after a refusal nothing more is sent.
+    for (const nf58::Command &c : nf58::commandsOf(b, values())) {
+        if (!SendNFSSC(c.count, c.command, c.data1, c.data2))
+            return;
+    }
 }
 
 void NF58Page::chkNFpermanent_Action()

@@ -34,6 +34,11 @@ public:
     // empty or no row is selected; returns whether it queued.
     bool SendNFSSC(uint8_t count, uint8_t command, uint8_t data1, uint8_t data2);
 
+    // Adds a setting reply to the read-out in textNFsettings when it comes from the one module
+    // selected in pumNF; replies of other modules, and any reply while "NF58 (ALL)" or no row is
+    // selected, change nothing.
+    void showSettingReply(const Queue::QuorelMessage &msg);
+
     void chkNFpermanent_Action();
     void pumNF_Change();
     void textNFtime_TextChange();

@@ -40,7 +40,13 @@ public:
 
     QString saveFile(const QString &title, const QString &suggestedName) override
     {
-        return QFileDialog::getSaveFileName(nullptr, title, suggestedName, jsonFilter);
+        // A name typed without an extension gets ".json" from the dialog itself, so the dialog
+        // asks before it replaces an existing file of that name.
+        QFileDialog dialog(nullptr, title, QString(), jsonFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+        dialog.selectFile(suggestedName);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     void beep() override { QApplication::beep(); }

@@ -1,8 +1,36 @@
 #include "platform/qt_serial_port.h"
 
+#include <QDir>
 #include <QSerialPortInfo>
 
-QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
+#include <utility>
+
+namespace {
+// Every port the enumeration reports is a device of the tty class, so the entry names of
+// /sys/class/tty differ whenever one appears or goes (a USB adapter plugged or pulled).
+// Where there is no such folder, the names of the device nodes in /dev stand in.
+QStringList deviceSignature()
+{
+    const QDir::Filters entries = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QStringList names = QDir(QStringLiteral("/sys/class/tty")).entryList(entries);
+    if (names.isEmpty())
+        names = QDir(QStringLiteral("/dev")).entryList(entries);
+    return names;
+}
+
+QStringList enumeratePorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    return names;
+}
+} // namespace
+
+QtSerialPort::QtSerialPort(QObject *parent) : QtSerialPort(PortListCache(deviceSignature, enumeratePorts), parent) {}
+
+QtSerialPort::QtSerialPort(PortListCache portList, QObject *parent)
+    : SerialPort(parent), m_portList(std::move(portList))
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::dataReceived);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
@@ -10,10 +38,7 @@ QtSerialPort::QtSerialPort(QObject *parent) : SerialPort(parent)
 
 QStringList QtSerialPort::portNames() const
 {
-    QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    return names;
+    return m_portList.names();
 }
 
 bool QtSerialPort::open(const QString &name)

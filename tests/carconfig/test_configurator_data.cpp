@@ -573,9 +573,54 @@ private slots:
 
         c.dialogs.messages.clear();
         c.save(dir.filePath(QStringLiteral("no/such/folder/car.json")));
-        c.save(dir.path()); // a folder cannot be replaced by a file
+        const QString folder = dir.filePath(QStringLiteral("taken.json"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.json")));
+        c.save(folder); // a folder cannot be replaced by a file
         QCOMPARE(c.dialogs.messages, QStringList(2, QStringLiteral("An exception occurred: Could not save data")));
-        QVERIFY(QFileInfo(dir.path()).isDir());
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void save_nameWithoutSuffix_isSavedAsJson()
+    {
+        QTemporaryDir dir;
+        Configurator c;
+        scramble(*c.w, 3);
+        c.save(dir.filePath(QStringLiteral("Lok 7")));
+        QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("Data saved")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Lok 7.json")});
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("Lok 7.json"))), decoderfile::encode(c.w->settings()));
+    }
+
+    void load_longName_isShownAndSavedWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32767 characters") << QString(32767, QLatin1Char('a'));
+        QTest::newRow("32768 characters") << QString(32768, QLatin1Char('b'));
+        QTest::newRow("100000 non-ASCII characters") << QString(100000, QChar(0xC4));
+        // The name that fills the largest file the reader takes.
+        const QByteArray frame = withMembers("\"Name\": \"\"");
+        QTest::newRow("filling the largest file")
+            << QString(int(decoderfile::MaxFileSize - frame.size()), QLatin1Char('c'));
+    }
+    void load_longName_isShownAndSavedWhole()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.json"));
+        const QByteArray text = withMembers("\"Name\": \"" + name.toUtf8() + "\"");
+        QVERIFY(text.size() <= decoderfile::MaxFileSize);
+        QVERIFY(writeFile(path, text));
+
+        Configurator c;
+        c.load(path);
+        QVERIFY(c.dialogs.messages.isEmpty());
+        QCOMPARE(c.w->textDecoderName->text().size(), name.size());
+        QCOMPARE(c.w->textDecoderName->text(), name);
+
+        const QString saved = dir.filePath(QStringLiteral("saved.json"));
+        c.save(saved);
+        QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("Data saved")});
+        QCOMPARE(QJsonDocument::fromJson(readFile(saved)).object().value(QStringLiteral("Name")).toString(), name);
     }
 };
 

@@ -395,6 +395,27 @@ private slots:
         QVERIFY(!decoderfile::load(big.fileName()));
     }
 
+    void savedFileName_endsInJson_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "/home/u/Lok 7" << "/home/u/Lok 7.json";
+        QTest::newRow(".json kept") << "/home/u/Lok 7.json" << "/home/u/Lok 7.json";
+        QTest::newRow("only .json, an empty decoder name") << "/home/u/.json" << "/home/u/.json";
+        QTest::newRow("other letter case") << "/home/u/car.JSON" << "/home/u/car.JSON.json";
+        QTest::newRow("another extension") << "/home/u/car.txt" << "/home/u/car.txt.json";
+        QTest::newRow("dot in the decoder name") << "/home/u/Lok V1.2" << "/home/u/Lok V1.2.json";
+        QTest::newRow(".json not at the end") << "/home/u/car.json.bak" << "/home/u/car.json.bak.json";
+        QTest::newRow("json without the dot") << "/home/u/carjson" << "/home/u/carjson.json";
+        QTest::newRow("dot in a folder name") << "/home/u/cfg.json/car" << "/home/u/cfg.json/car.json";
+    }
+    void savedFileName_endsInJson()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(decoderfile::savedFileName(chosen), saved);
+    }
+
     void save_failsWithoutTouchingTheFile()
     {
         QTemporaryDir dir;

@@ -10,11 +10,14 @@
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -59,6 +62,116 @@ QStringList texts(std::initializer_list<const char *> list)
         l << QString::fromLatin1(s);
     return l;
 }
+
+// Members from..to of a control array, in that order ("cdrSX5(15)" .. "cdrSX5(0)").
+QStringList members(const char *name, int from, int to)
+{
+    QStringList l;
+    for (int i = from;; i += from <= to ? 1 : -1) {
+        l << ui::indexedName(name, i);
+        if (i == to)
+            return l;
+    }
+}
+
+// Every designed control of the window in the order the window creates it: its twelve
+// batches one after the other.
+QStringList designedCreationOrder()
+{
+    QStringList o;
+    // Batch 0.
+    o << texts({"labelDecoder", "tabGroups", "rectSequencer", "checkProgramSequencer"}) << members("labelSX", 3, 0)
+      << members("cdrSX5", 15, 0) << members("cdrSX4", 15, 10);
+    // 1.
+    o << members("cdrSX4", 9, 0) << members("cdrSX3", 15, 0) << members("cdrSX2", 15, 12);
+    // 2.
+    o << members("cdrSX2", 11, 0)
+      << texts({"buttonSequencerDefaults", "sliderSeqTime", "labelSeqTime", "labelSeq", "rectStartup",
+                "checkProgramStartup"})
+      << members("checkStartupFunction", 0, 7) << texts({"buttonStartupDefaults", "rectSpeed"})
+      << members("sliderSpeed", 14, 13);
+    // 3.
+    o << members("sliderSpeed", 12, 0) << members("labelSpeed", 0, 15) << ui::indexedName("sliderSpeed", 15);
+    // 4.
+    o << QStringLiteral("checkProgramSpeed");
+    for (int i : {0, 1, 3, 2, 6, 7, 5, 4})
+        o << ui::indexedName("labelSpeedStep", i);
+    o << members("labelSpeedStep", 8, 15) << members("labelSpeedLegend", 0, 1)
+      << texts({"buttonSpeedLinear", "buttonSpeedDefaults", "rectDecoderReset", "checkProgramReset", "rectSetTimeout",
+                "checkProgramTimeout", "labelTimeout", "sliderTimeout", "labelTimeoutValue", "buttonTimeoutDefault",
+                "rectSetAddress"});
+    // 5.
+    o << texts({"checkProgramAddress", "updownAddress", "textAddress", "rectAcceleration", "checkProgramAcceleration"});
+    for (int i = 0; i < 8; ++i) {
+        o << ui::indexedName("sliderAcceleration", i) << ui::indexedName("labelAcceleration", i);
+        if (i == 0)
+            o << members("checkAccelerationBrake", 0, 1);
+        if (i == 3)
+            o << members("checkAccelerationBrake", 3, 2);
+    }
+    for (int i : {6, 7, 5, 4})
+        o << ui::indexedName("checkAccelerationBrake", i);
+    o << ui::indexedName("labelAccelerationValue", 0);
+    // 6.
+    o << members("labelAccelerationValue", 7, 1)
+      << texts({"buttonAccelerationDefaults", "rectPID", "checkProgramPID", "sliderPIDP", "labelPIDIP",
+                "labelPIDPvalue", "sliderPIDD", "labelPIDDvalue", "labelPIDID", "sliderEMFtimeout",
+                "labelEMFtimeout", "labelEMFtimeoutValue", "checkEMFoutputfilter", "checkEMFinputfilter",
+                "buttonPIDdefaults", "labelPIDIvalue", "sliderPIDI", "labelPIDI", "rectBatteryManagement",
+                "checkProgramBattery", "sliderBatteryLow", "labelBatteryLow", "labelBatteryLowLevel"});
+    // 7 to 9: the battery page's groups, the output grid row by row from the bottom, the light
+    // levels and the left blink boxes.
+    o << texts({"groupWarningMode", "sliderWarningAcceleration", "labelWarningAccelerationSetpoint",
+                "sliderWarningMaxSpeed", "labelWarningMaxSpeed", "checkAlarmlights", "labelWarningMax",
+                "labelWarningAcceleration", "labelWarningMode", "buttonBatteryDefaults", "GroupSnoozeMode",
+                "labelBatteryCritical", "sliderBatteryCritical", "labelBatteryCriticalLevel", "checkSleep",
+                "labelSnoozeTime", "sliderSnoozeTime", "labelSnooze", "checkHibernate", "rectFunctions",
+                "checkProgramFunctions", "labelLeft", "labelRight", "labelF4", "labelF3", "labelF2", "labelBrake"});
+    for (int i = 7; i >= 0; --i)
+        for (const char *column : {"checkRight", "checkF4", "checkF3", "checkF2", "checkBrake"})
+            o << ui::indexedName(column, i);
+    o << QStringLiteral("labelF1") << members("cdrF1", 3, 0) << QStringLiteral("labelHead")
+      << members("cdrLegend", 2, 0) << members("cdrHead", 3, 0) << members("labelLegend", 2, 0)
+      << QStringLiteral("buttonFunctionDefaults") << members("checkLeft", 0, 5);
+    // 10.
+    o << members("checkLeft", 6, 7) << members("checkLeftBlank", 0, 3) << members("labelX", 0, 7)
+      << members("checkLeftBlank", 4, 7) << members("checkRightBlank", 0, 7)
+      << texts({"labelBlink", "labelLeftBlank", "labelRightBlank", "labelRightBlankHead"});
+    // 11.
+    o << texts({"labelLefttBlankHead", "labelLeftBlankF1", "labelRightBlankF1", "buttonKVDwrite", "buttonKVDsave",
+                "buttonKVDload", "textDecoderName", "labelDecoderName"})
+      << members("radioVersion", 2, 3);
+    return o;
+}
+
+// Records every widget as it is made, in the order of making: a new widget announces itself
+// to its parent at the end of its base construction, before it has its name.
+class MadeWidgets : public QObject {
+public:
+    MadeWidgets() { qApp->installEventFilter(this); }
+    ~MadeWidgets() override { qApp->removeEventFilter(this); }
+    // The names of the widgets made, in order, that are among `names`.
+    QStringList namesAmong(const QStringList &names) const
+    {
+        QStringList l;
+        for (const QPointer<QWidget> &w : m_made)
+            if (w && names.contains(w->objectName()))
+                l << w->objectName();
+        return l;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            if (QObject *child = static_cast<QChildEvent *>(event)->child(); child && child->isWidgetType())
+                m_made << QPointer<QWidget>(static_cast<QWidget *>(child));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QPointer<QWidget>> m_made;
+};
 
 } // namespace
 
@@ -126,6 +239,18 @@ private slots:
         c.w->show();
         QCOMPARE(c.w->sliderSpeed[3]->value(), 200);
         QCOMPARE(c.w->labelSpeed[3]->text(), QStringLiteral("3.20"));
+    }
+
+    // The window makes its controls in its designed order, the Functions page's among them: the
+    // sequencer and start-up groups right after the tab panel, the output grid after the
+    // battery page, and the row above the tab panel last.
+    void creationOrder_followsTheDesignedBatches()
+    {
+        const QStringList designed = designedCreationOrder();
+        QCOMPARE(designed.size(), 340);
+        MadeWidgets made;
+        Configurator c(false);
+        QCOMPARE(made.namesAmong(designed), designed);
     }
 
     void functionsPage_hostedOnPageThreeAtItsPlaces()
@@ -385,13 +510,28 @@ private slots:
     {
         Configurator c;
         QStringList chain;
+        QStringList withPages;
+        auto onAPage = [&](QWidget *w) {
+            for (int i = 0; i < c.w->tabGroups->count(); ++i)
+                if (c.w->tabGroups->page(i)->isAncestorOf(w))
+                    return true;
+            return false;
+        };
         QWidget *start = c.w->tabGroups->tabBar();
         for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-            if (w->parentWidget() == c.w.get() && (w->focusPolicy() & Qt::TabFocus))
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (w->parentWidget() == c.w.get())
                 chain << w->objectName();
+            if (w->parentWidget() == c.w.get() || onAPage(w))
+                withPages << w->objectName();
         }
-        QCOMPARE(chain, texts({"buttonKVDwrite", "buttonKVDsave", "buttonKVDload", "textDecoderName",
-                               "radioVersion(2)", "radioVersion(3)"}));
+        const QStringList topRow = texts({"buttonKVDwrite", "buttonKVDsave", "buttonKVDload", "textDecoderName",
+                                          "radioVersion(2)", "radioVersion(3)"});
+        QCOMPARE(chain, topRow);
+        // The controls of every page, the Functions page's too, come between the tab strip and
+        // the row.
+        QCOMPARE(withPages.mid(withPages.size() - topRow.size()), topRow);
     }
 
     void programBoxes_tintTheirGroup_data()
@@ -418,6 +558,40 @@ private slots:
         QCOMPARE(r->FillColor(), QColor(QRgb(0xC0D0F0)));
         check->setChecked(false);
         QCOMPARE(r->FillColor(), QColor(QRgb(0xF0F0F0)));
+    }
+
+    // An opaque slider paints the window's background over its group, also while the group's
+    // programming box tints the group; only the two see-through speed sliders show the tint.
+    void sliderBackground_onAMarkedGroup_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("time-out") << 0 << "sliderTimeout" << "checkProgramTimeout" << true;
+        QTest::newRow("battery warning") << 1 << "sliderBatteryLow" << "checkProgramBattery" << true;
+        QTest::newRow("cycle time") << 2 << "sliderSeqTime" << "checkProgramSequencer" << true;
+        QTest::newRow("speed 2") << 3 << "sliderSpeed(2)" << "checkProgramSpeed" << true;
+        QTest::newRow("speed 0, see-through") << 3 << "sliderSpeed(0)" << "checkProgramSpeed" << false;
+        QTest::newRow("acceleration") << 4 << "sliderAcceleration(3)" << "checkProgramAcceleration" << true;
+        QTest::newRow("Kp") << 5 << "sliderPIDP" << "checkProgramPID" << true;
+    }
+    void sliderBackground_onAMarkedGroup()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, slider);
+        QFETCH(QString, box);
+        QFETCH(bool, opaque);
+        Configurator c;
+        QVERIFY(QTest::qWaitForWindowExposed(c.w.get()));
+        c.w->tabGroups->setCurrentIndex(page);
+        c.find<QCheckBox>(box)->setChecked(true);
+        auto *s = c.find<QSlider>(slider);
+        QVERIFY(s && s->isVisible());
+        // The slider's top-left corner, clear of its groove and knob.
+        const QPoint corner = s->mapTo(c.w.get(), QPoint(1, 1));
+        const QColor shown = c.w->grab().toImage().pixelColor(corner);
+        QCOMPARE(shown, opaque ? c.w->palette().color(QPalette::Window) : QColor(QRgb(GroupRectangle::MarkedFill)));
     }
 
     void speedSlider_writesItsLabel_andStep10TheTimeout()

@@ -3,12 +3,14 @@
 #include "ui/group_rectangle.h"
 #include "ui/level_cell.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSlider>
+#include <QTabBar>
 #include <vector>
 
 namespace {
@@ -206,6 +208,28 @@ std::vector<QRgb> fills(const std::vector<CustomDesktopRectangle *> &cells)
     return f;
 }
 
+// The page's controls that take the keyboard focus, in their designed order.
+QStringList designedFocusOrder()
+{
+    QStringList order{"checkProgramFunctions"};
+    for (int i = 7; i >= 0; --i)
+        order << indexed("checkRight", i) << indexed("checkLeft", i) << indexed("checkF4", i) << indexed("checkF3", i)
+              << indexed("checkF2", i) << indexed("checkBrake", i);
+    order << "buttonFunctionDefaults";
+    for (int i = 0; i < 8; ++i)
+        order << indexed("checkLeftBlank", i);
+    for (int i = 0; i < 8; ++i)
+        order << indexed("checkRightBlank", i);
+    order << "checkProgramSequencer"
+          << "buttonSequencerDefaults"
+          << "sliderSeqTime";
+    order << "checkProgramStartup";
+    for (int i = 0; i < 8; ++i)
+        order << indexed("checkStartupFunction", i);
+    order << "buttonStartupDefaults";
+    return order;
+}
+
 // The configurator shown with the Functions page selected, so presses and clicks reach the controls.
 struct ShownPage : ConfiguratorWindow {
     ShownPage()
@@ -394,23 +418,7 @@ private slots:
     void focusOrder_isDesigned()
     {
         ConfiguratorWindow w;
-        QStringList expected{"checkProgramFunctions"};
-        for (int i = 7; i >= 0; --i)
-            expected << indexed("checkRight", i) << indexed("checkLeft", i) << indexed("checkF4", i)
-                     << indexed("checkF3", i) << indexed("checkF2", i) << indexed("checkBrake", i);
-        expected << "buttonFunctionDefaults";
-        for (int i = 0; i < 8; ++i)
-            expected << indexed("checkLeftBlank", i);
-        for (int i = 0; i < 8; ++i)
-            expected << indexed("checkRightBlank", i);
-        expected << "checkProgramSequencer"
-                 << "buttonSequencerDefaults"
-                 << "sliderSeqTime";
-        expected << "checkProgramStartup";
-        for (int i = 0; i < 8; ++i)
-            expected << indexed("checkStartupFunction", i);
-        expected << "buttonStartupDefaults";
-
+        const QStringList expected = designedFocusOrder();
         QStringList chain;
         for (QWidget *c = w.window.nextInFocusChain(); c != &w.window; c = c->nextInFocusChain())
             if (w.page()->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus))
@@ -420,6 +428,33 @@ private slots:
         for (QWidget *c : w.functions->focusOrder())
             members << c->objectName();
         QCOMPARE(members, expected);
+    }
+
+    // With the page selected, Tab from the tab strip enters the page at its first control and
+    // walks it in its designed order; only then come the row above the tab panel and, after
+    // its last control, the tab strip again.
+    void tabKey_fromTheTabStripWalksThePageThenTheTopRow()
+    {
+        ShownPage w;
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTabBar *strip = w.tabGroups->tabBar();
+        strip->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), strip);
+
+        QStringList walked;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *f = QApplication::focusWidget();
+            QVERIFY(f);
+            if (f == strip)
+                break;
+            walked << f->objectName();
+        }
+        // The two version buttons form one group, which Tab enters at "V02" and leaves at once.
+        const QStringList topRow{"buttonKVDwrite", "buttonKVDsave", "buttonKVDload", "textDecoderName",
+                                 "radioVersion(2)"};
+        QCOMPARE(walked, designedFocusOrder() + topRow);
     }
 
     void programBox_tintsItsOwnGroupOnly_data()

@@ -1,10 +1,11 @@
 #include "mainwindow/nf58_commands.h"
+#include "message_text.h"
 #include "test_main.h"
 
 #include <QTest>
 
-// The pure side of the NF58 page: module addresses, the module a row names, milliseconds and
-// the Get Settings sweep.
+// The pure side of the NF58 page: module addresses, the module a row names, milliseconds, the
+// Get Settings sweep and the read-out its replies give.
 class TestNF58Commands : public QObject {
     Q_OBJECT
 
@@ -111,6 +112,67 @@ private slots:
             QCOMPARE(sweep[size_t(1 + 2 * d)], (nf58::Command{2, uint8_t(0x31 + offset), uint8_t(d), 0}));
             QCOMPARE(sweep[size_t(2 + 2 * d)], (nf58::Command{2, uint8_t(0x39 + offset), uint8_t(d), 0}));
         }
+    }
+
+    // Each setting reply as a piece of the read-out: the code must be the reply code of the
+    // settings read (temporary or permanent); the device of the last device-time reply decides
+    // whether a power continues that device's line.
+    void settingsText_ofEachReply_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("permanent");
+        QTest::addColumn<int>("lastBefore");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lastAfter");
+
+        QTest::newRow("default time") << "00 51 21 09" << false << 7 << "Default Time = 9 (150 ms)\n" << 7;
+        QTest::newRow("default time 0 is the default") << "00 51 21 00" << false << 7 << "Default Time = Default\n"
+                                                       << 7;
+        QTest::newRow("default time, permanent") << "00 51 61 7F" << true << 7 << "Default Time = 127 (2117 ms)\n" << 7;
+        QTest::newRow("device time opens the device's line")
+            << "00 51 32 05 01" << false << 0 << "Device: 5 Time = 1 (17 ms)" << 5;
+        QTest::newRow("device time 0, permanent") << "00 51 72 3F 00" << true << 5 << "Device: 63 Time = Default" << 63;
+        QTest::newRow("power of that device: normal") << "00 51 3A 05 00" << false << 5 << " Power = Normal\n" << 5;
+        QTest::newRow("power of that device: low") << "00 51 3A 05 01" << false << 5 << " Power = Low\n" << 5;
+        QTest::newRow("power of that device: high") << "00 51 3A 05 02" << false << 5 << " Power = High\n" << 5;
+        QTest::newRow("power of that device: unlimited, permanent")
+            << "00 51 7A 05 03" << true << 5 << " Power = Unlimited\n" << 5;
+        QTest::newRow("power of another device opens its line")
+            << "00 51 3A 06 02" << false << 5 << "\nDevice: 6: Power = High\n" << 5;
+        QTest::newRow("power 0 of device 0 before any time") << "00 51 3A 00 00" << false << 0 << " Power = Normal\n"
+                                                             << 0;
+        QTest::newRow("unknown power of that device") << "00 51 3A 05 04" << false << 5 << "" << 5;
+        QTest::newRow("unknown power of another device") << "00 51 3A 06 04" << false << 5 << "\nDevice: 6:" << 5;
+        QTest::newRow("temporary default time while permanent") << "00 51 21 09" << true << 7 << "" << 7;
+        QTest::newRow("permanent device time while temporary") << "00 51 72 05 09" << false << 7 << "" << 7;
+        QTest::newRow("temporary power while permanent") << "00 51 3A 06 02" << true << 5 << "" << 5;
+        QTest::newRow("a read command's code") << "00 51 31 05" << false << 7 << "" << 7;
+        QTest::newRow("a set command's code") << "00 51 22 05 09" << false << 7 << "" << 7;
+    }
+    void settingsText_ofEachReply()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, permanent);
+        QFETCH(int, lastBefore);
+        QFETCH(QString, text);
+        QFETCH(int, lastAfter);
+        auto last = uint8_t(lastBefore);
+        QCOMPARE(nf58::settingsText(messageOf(reply), permanent, last), text);
+        QCOMPARE(int(last), lastAfter);
+    }
+
+    // The replies to a read-out, in the order they are asked for, give one default-time line
+    // and one line per device.
+    void settingsText_ofAReadOut_givesOneLinePerDevice()
+    {
+        uint8_t last = 40; // left over from an earlier read-out
+        QString text;
+        for (const char *reply :
+             {"00 43 61 03", "00 43 72 00 00", "00 43 7A 00 01", "00 43 72 01 09", "00 43 7A 01 03"})
+            text += nf58::settingsText(messageOf(QString::fromLatin1(reply)), true, last);
+        QCOMPARE(text, QStringLiteral("Default Time = 3 (50 ms)\n"
+                                      "Device: 0 Time = Default Power = Low\n"
+                                      "Device: 1 Time = 9 (150 ms) Power = Unlimited\n"));
     }
 
     void message_carriesOnlyCountDataBytes()

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QMap>
 #include <QRadioButton>
 #include <memory>
 
@@ -18,6 +19,46 @@ void leave(QWidget *field)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(field, &out);
+}
+
+// The whole read-out of one module: the header, the default-time line and one line per device;
+// a device not named holds the defaults.
+QString readOut(const QString &header, const QString &defaultTime, const QMap<int, QString> &devices)
+{
+    QString text = header + defaultTime + QLatin1Char('\n');
+    for (int d = 0; d < 64; ++d)
+        text += devices.value(d, QStringLiteral("Device: %1 Time = Default Power = Normal").arg(d)) + QLatin1Char('\n');
+    return text;
+}
+
+// Connects to the system and runs a status discovery to its end; the frame log is open.
+bool discover(LinkRig &rig, SimulatedSystem &system)
+{
+    rig.unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
+    rig.openLog();
+    if (!rig.connectAndWait())
+        return false;
+    rig.w.btnStatus->click();
+    return QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000);
+}
+
+// Presses Get Settings and runs the link until every reply of the read-out is in: the frame
+// after the last request, the power read of device 63, is sent only once its reply has been
+// handled. Commands queued before the press go out first.
+bool readSettings(LinkRig &rig)
+{
+    const qsizetype before = rig.unit.requests.size();
+    rig.w.nf58().buttonNFgetsettings->click();
+    return QTest::qWaitFor(
+        [&] {
+            for (qsizetype i = before; i + 1 < rig.unit.requests.size(); ++i) {
+                const Queue::QuorelMessage &r = rig.unit.requests[i];
+                if (r.Length == 4 && r.Data(0) == 0 && (r.Data(2) & 0xBF) == 0x39 && r.Data(3) == 63)
+                    return true;
+            }
+            return false;
+        },
+        10000);
 }
 
 } // namespace
@@ -241,8 +282,8 @@ private slots:
         QTest::newRow("no status, default time") << false << "buttonNFdefaulttime" << QStringList{noStatus};
         QTest::newRow("no status, get settings") << false << "buttonNFgetsettings" << QStringList{noStatus};
         QTest::newRow("no row, device time") << true << "buttonNFdevicetime" << QStringList{noModule};
-        QTest::newRow("no row, clear device: once per command")
-            << true << "butttonNFcleardevice" << QStringList{noModule, noModule};
+        QTest::newRow("no status, clear device: once") << false << "butttonNFcleardevice" << QStringList{noStatus};
+        QTest::newRow("no row, clear device: once") << true << "butttonNFcleardevice" << QStringList{noModule};
         QTest::newRow("no row, get settings: once") << true << "buttonNFgetsettings" << QStringList{noModule};
     }
     void commands_withoutModule_areRefusedAndNothingIsQueued()
@@ -304,19 +345,125 @@ private slots:
         QCOMPARE(permanent.time[5], 44);
         QCOMPARE(permanent.power[5], 0);
 
-        // The read-out's replies come back over the link and leave the header alone. The frame
-        // after the last request is sent only once its reply has been handled.
+        // The read-out's replies come back over the link and are written under the header.
         const qsizetype before = rig.unit.requests.size();
-        nf.buttonNFgetsettings->click();
-        QVERIFY(QTest::qWaitFor([&] { return rig.w.TXQ.Contents == 0 && rig.unit.requests.size() >= before + 130; },
-                                10000));
+        QVERIFY(readSettings(rig));
         int sweep = 0;
         for (qsizetype i = before; i < rig.unit.requests.size(); ++i) {
             const Queue::QuorelMessage &r = rig.unit.requests[i];
             sweep += (r.Length >= 3 && r.Data(0) == 0 && r.Data(1) == 0x51) ? 1 : 0;
         }
         QCOMPARE(sweep, 129);
-        QCOMPARE(nf.textNFsettings->toPlainText(), QStringLiteral("NF58 module 9 Temporary Settings:\n"));
+        QCOMPARE(nf.textNFsettings->toPlainText(),
+                 readOut(QStringLiteral("NF58 module 9 Temporary Settings:\n"),
+                         QStringLiteral("Default Time = Default"),
+                         {{5, QStringLiteral("Device: 5 Time = 20 (333 ms) Power = Unlimited")}}));
+        rig.w.btnConnect->click();
+    }
+
+    // Permanent settings written over the link are read back, each in its place; the module's
+    // temporary settings and another module's settings do not show.
+    void endToEnd_permanentReadOut_showsWhatWasSet()
+    {
+        LinkRig rig;
+        SimulatedSystem system;
+        system.nf[2] = {1, 0, 1200};
+        system.nf[9] = {1, 0, 1200};
+        system.nfSettings.modules[2].settings[1].time[7] = 50;
+        system.nfSettings.modules[9].settings[0].defaultTime = 30;
+        system.nfSettings.modules[9].settings[0].power[1] = 2;
+        system.nfSettings.modules[9].settings[1].time[5] = 44;
+        QVERIFY(discover(rig, system));
+        NF58Page &nf = rig.w.nf58();
+        nf.pumNF->setCurrentIndex(nf.pumNF->findText(QStringLiteral("NF58 (9)")));
+        nf.chkNFpermanent->setChecked(true);
+        nf.textNFtime->setText(QStringLiteral("1"));
+        nf.buttonNFdefaulttime->click();
+        nf.textNFtime->setText(QStringLiteral("127"));
+        nf.buttonNFdevicetime->click(); // device 0
+        nf.radioNFpower[2]->setChecked(true);
+        nf.buttonNFdevicepower->click();
+        nf.textNFdevice->setText(QStringLiteral("63"));
+        nf.radioNFpower[1]->setChecked(true);
+        nf.buttonNFdevicepower->click();
+        nf.textNFdevice->setText(QStringLiteral("5"));
+        nf.radioNFpower[3]->setChecked(true);
+        nf.butttonNFcleardevice->click();
+
+        QVERIFY(readSettings(rig));
+        QCOMPARE(nf.textNFsettings->toPlainText(),
+                 readOut(QStringLiteral("NF58 module 9 Permanent Settings:\n"),
+                         QStringLiteral("Default Time = 1 (17 ms)"),
+                         {{0, QStringLiteral("Device: 0 Time = 127 (2117 ms) Power = High")},
+                          {63, QStringLiteral("Device: 63 Time = Default Power = Low")}}));
+        QCOMPARE(rig.w.LastNFdevice, uint8_t(63));
+        QCOMPARE(rig.dialogs.messages, QStringList());
+        rig.w.btnConnect->click();
+    }
+
+    // The window shows the replies of the one module selected, read as the "Permanent" box says
+    // when they arrive; the device of the last device-time reply decides where a power goes.
+    void settingReplies_areShownForTheSelectedModuleOnly_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("permanent");
+        QTest::addColumn<QStringList>("replies");
+        QTest::addColumn<QString>("appended");
+        QTest::addColumn<int>("lastDevice"); // LastNFdevice starts at 0
+
+        const QString nine = QStringLiteral("NF58 (9)");
+        QTest::newRow("default time") << nine << false << QStringList{"00 51 21 09"}
+                                      << "Default Time = 9 (150 ms)\n" << 0;
+        QTest::newRow("permanent default time") << nine << true << QStringList{"00 51 61 00"}
+                                                << "Default Time = Default\n" << 0;
+        QTest::newRow("a device's time and power")
+            << nine << false << QStringList{"00 51 32 03 0A", "00 51 3A 03 01"}
+            << "Device: 3 Time = 10 (167 ms) Power = Low\n" << 3;
+        QTest::newRow("a power after another device's time starts its own line")
+            << nine << true << QStringList{"00 51 72 03 00", "00 51 7A 04 02"}
+            << "Device: 3 Time = Default\nDevice: 4: Power = High\n" << 3;
+        QTest::newRow("another module's reply") << nine << false << QStringList{"00 42 32 06 09"} << "" << 0;
+        QTest::newRow("module 1's address") << nine << false << QStringList{"00 41 21 09"} << "" << 0;
+        QTest::newRow("temporary reply while Permanent is ticked")
+            << nine << true << QStringList{"00 51 32 06 09"} << "" << 0;
+        QTest::newRow("NF58 (ALL) reads no module")
+            << QStringLiteral("NF58 (ALL)") << false << QStringList{"00 51 32 06 09", "00 42 21 09"} << "" << 0;
+        QTest::newRow("no row selected") << QString() << false << QStringList{"00 51 32 06 09"} << "" << 0;
+    }
+    void settingReplies_areShownForTheSelectedModuleOnly()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, permanent);
+        QFETCH(QStringList, replies);
+        QFETCH(QString, appended);
+        QFETCH(int, lastDevice);
+        registerModules({1, 2, 9}, row);
+        page().chkNFpermanent->setChecked(permanent);
+        const QString header = QStringLiteral("NF58 module 9 Temporary Settings:\n");
+        page().textNFsettings->setPlainText(header);
+        for (const QString &reply : replies)
+            f->window.AnalyseNFpar(messageOf(reply));
+        QCOMPARE(page().textNFsettings->toPlainText(), header + appended);
+        QCOMPARE(int(f->window.LastNFdevice), lastDevice);
+    }
+
+    // A second discovery rebuilds the pop-up with no row selected while the buttons stay shown.
+    void afterSecondDiscovery_clearDeviceIsRefusedOnce()
+    {
+        LinkRig rig;
+        SimulatedSystem system;
+        system.nf[4] = {1, 0, 1200};
+        QVERIFY(discover(rig, system));
+        NF58Page &nf = rig.w.nf58();
+        nf.pumNF->setCurrentIndex(nf.pumNF->findText(QStringLiteral("NF58 (4)")));
+        rig.w.btnStatus->click();
+        QVERIFY(QTest::qWaitFor([&] { return rig.logText().count(QStringLiteral("Status Complete")) == 2; }, 5000));
+        QCOMPARE(nf.pumNF->currentIndex(), -1);
+        QVERIFY(nf.butttonNFcleardevice->isVisibleTo(rig.w.page(windowMain::PageNF58)));
+
+        nf.butttonNFcleardevice->click();
+        QCOMPARE(rig.dialogs.messages, QStringList{"Please select module first"});
+        QCOMPARE(rig.w.TXQ.Contents, 0);
         rig.w.btnConnect->click();
     }
 };

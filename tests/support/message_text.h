@@ -16,6 +16,17 @@ inline QString bytesOf(const Queue::QuorelMessage &m)
     return parts.join(QLatin1Char(' '));
 }
 
+// The message whose data bytes bytesOf shows as hex: "00 51 21 09" has Length 4.
+inline Queue::QuorelMessage messageOf(const QString &hex)
+{
+    Queue::QuorelMessage m;
+    const QStringList parts = hex.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    m.Length = static_cast<uint8_t>(parts.size());
+    for (int i = 0; i < parts.size(); ++i)
+        m.Data(i, static_cast<uint8_t>(parts[i].toUInt(nullptr, 16)));
+    return m;
+}
+
 // The message as "Length: D0 D1 ...", the data bytes in decimal.
 inline QString decimalOf(const Queue::QuorelMessage &m)
 {
