@@ -1,7 +1,7 @@
 #include "app/start_up.h"
 
-#include "mainwindow/main_menu_bar.h"
 #include "core/quorel_new_config.h"
+#include "mainwindow/main_menu_bar.h"
 #include "mainwindow/window_main.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "core/confirm_connection.h"
 #include "core/field_values.h"
 #include "core/quorel_new_config.h"
-#include "core/reach.h"
+#include "link/reach.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>

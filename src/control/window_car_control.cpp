@@ -2,8 +2,8 @@
 
 #include "control/car_messages.h"
 #include "core/field_values.h"
-#include "core/reach.h"
 #include "core/window_registry.h"
+#include "link/reach.h"
 #include "link/transmit.h"
 #include "ui/background.h"
 #include "ui/caption_fit.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The application object, reached everywhere as App(). It holds the four flags that the
-// link, the dispatch and the secondary windows share, and answers the Window menu.
+// link, the main window and the secondary windows share, and answers the Window menu.
 class QuorelNewConfig : public QApplication {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 
 #include "core/field_values.h"
 #include "core/quorel_new_config.h"
-#include "core/reach.h"
 #include "feedback/feedback_cells.h"
+#include "link/reach.h"
 #include "link/transmit.h"
 #include "ui/background.h"
 #include "ui/caption_fit.h"

@@ -4,7 +4,10 @@
 
 bool queueIfConnected(Queue *txq, const Queue::QuorelMessage &msg)
 {
-    return queueIfConnected(txq, std::vector<Queue::QuorelMessage>{msg});
+    if (!ConfirmConnectionStatus() || !txq)
+        return false;
+    txq->Put(msg);
+    return true;
 }
 
 bool queueIfConnected(Queue *txq, const std::vector<Queue::QuorelMessage> &msgs)

@@ -2,7 +2,7 @@
 
 #include "core/log_writer.h"
 #include "core/quorel_new_config.h"
-#include "core/reach.h"
+#include "link/reach.h"
 #include "ui/caption_fit.h"
 #include "ui/place.h"
 

@@ -7,12 +7,12 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The frame log: a growing text that the link and the dispatch write while it is open.
+// The frame log: a growing text that the link and the main window write while it is open.
 // "Freeze" holds new text back until "Resume"; "Clear" empties the display.
 class windowLog : public QWidget {
     Q_OBJECT
 public:
-    // The new window takes the text the link and the dispatch write to the log.
+    // The new window takes the text the link and the main window write to the log.
     explicit windowLog(QWidget *parent = nullptr);
     ~windowLog() override;
 

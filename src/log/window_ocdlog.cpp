@@ -1,6 +1,6 @@
 #include "log/window_ocdlog.h"
 
-#include "core/reach.h"
+#include "link/reach.h"
 #include "ui/caption_fit.h"
 #include "ui/place.h"
 

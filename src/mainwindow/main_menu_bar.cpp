@@ -1,13 +1,13 @@
 #include "mainwindow/main_menu_bar.h"
 
-#include "core/quorel_new_config.h"
-#include "core/reach.h"
+#include "link/reach.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace {

@@ -1,10 +1,10 @@
 #include "mainwindow/window_main.h"
 
-#include "mainwindow/main_menu_bar.h"
-#include "core/reach.h"
 #include "link/quorel_link.h"
+#include "link/reach.h"
 #include "link/serial_connection.h"
 #include "mainwindow/control_page.h"
+#include "mainwindow/main_menu_bar.h"
 #include "mainwindow/nf58_page.h"
 #include "mainwindow/windows.h"
 #include "mainwindow/wq_page.h"

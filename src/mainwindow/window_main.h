@@ -6,9 +6,7 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <array>
 #include <memory>
 
 class NF58Page;

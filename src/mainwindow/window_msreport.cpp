@@ -1,6 +1,6 @@
 #include "mainwindow/window_msreport.h"
 
-#include "core/reach.h"
+#include "link/reach.h"
 #include "ui/place.h"
 
 #include <QFontDatabase>

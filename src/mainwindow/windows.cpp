@@ -1,12 +1,13 @@
 #include "mainwindow/windows.h"
 
-#include "core/reach.h"
 #include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
-#include "mainwindow/window_main.h"
 #include "mainwindow/window_msreport.h"
 #include "status/window_status.h"
+
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -44,11 +45,6 @@ void closeIfOpen(QWidget *w)
 } // namespace
 
 namespace Windows {
-
-windowMain *main()
-{
-    return static_cast<windowMain *>(reach::mainWidget());
-}
 
 windowLog *log()
 {

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
-class windowMain;
 class windowFBmonitor;
 class windowLog;
 class windowMSreport;
 class windowOCDlog;
 class windowStatus;
 
-// The program's windows: the one main window, and the single-instance secondary windows,
-// each created on first use through its accessor and gone with its contents once closed.
+// The program's single-instance secondary windows, each created on first use through its
+// accessor and gone with its contents once closed.
 namespace Windows {
-
-// The main window, or nullptr (its widget alone is reach::mainWidget()).
-windowMain *main();
 
 // Creates the window when none exists.
 windowLog *log();

@@ -1,6 +1,6 @@
 #include "status/window_status.h"
 
-#include "core/reach.h"
+#include "link/reach.h"
 #include "status/status_layout.h"
 #include "ui/caption_fit.h"
 #include "ui/group_frame.h"

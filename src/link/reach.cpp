@@ -1,4 +1,4 @@
-#include "core/reach.h"
+#include "link/reach.h"
 
 #include <QPointer>
 #include <QWidget>
