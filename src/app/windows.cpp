@@ -119,6 +119,14 @@ void show(QWidget *w)
     w->activateWindow();
 }
 
+void showWithoutFocus(QWidget *w)
+{
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+}
+
 void closeSingleInstances()
 {
     closeIfOpen(existingLog());

@@ -28,7 +28,7 @@ windowLog *existingLog();
 windowStatus *status();
 windowStatus *existingStatus();
 
-// The overcurrent log is shown as soon as it is created.
+// The overcurrent log is shown as soon as it is created; being shown takes no keyboard focus.
 windowOCDlog *ocdLog();
 windowOCDlog *existingOcdLog();
 
@@ -42,6 +42,10 @@ windowFBmonitor *existingFbMonitor();
 
 // Shows a window and brings it to the front; nullptr is ignored.
 void show(QWidget *w);
+// Shows a window and brings it to the front, leaving the keyboard focus where it is: what the
+// user types in another window stays there. A window shown for the first time takes no focus
+// when it has Qt::WA_ShowWithoutActivating. nullptr is ignored.
+void showWithoutFocus(QWidget *w);
 
 // Closes the single-instance windows in the order the main window's closing uses:
 // frame log, status, master/slave report, feedback monitor, overcurrent log.
