@@ -3,7 +3,8 @@
 // Run against an in-memory line, with the frame log closed and open; then the median
 // turnaround over a pseudo-terminal (last reply byte in -> next frame's first byte out).
 // Last, the whole process's CPU time per exchange with a fast unit on a pseudo-terminal and the
-// main window shown, event loop and painting included: log closed, then log window shown.
+// main window shown, event loop and painting included: log closed, then log window shown, then
+// log window shown and already holding all the lines it keeps, so that older lines are dropped.
 #include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
@@ -155,7 +156,7 @@ double cpuSeconds(clockid_t clock)
 
 // The program as the user runs it: its windows shown, its own event loop, a unit answering at
 // once. Prints the process's CPU time per exchange, less the simulated unit's own thread.
-void shownRun(bool logOpen, int exchanges)
+void shownRun(bool logOpen, int exchanges, bool logFull = false)
 {
     PtyPair pty;
     if (!pty.ok()) {
@@ -169,6 +170,13 @@ void shownRun(bool logOpen, int exchanges)
     w.show();
     if (logOpen)
         App()._LogMessages_Action();
+    if (logFull) {
+        QString lines;
+        for (qsizetype i = 0; i < windowLog::keptLinesDefault; ++i)
+            lines += QStringLiteral("RX: 06 01 0B 21 05 00 00\n");
+        Windows::existingLog()->AddText(lines);
+        Windows::existingLog()->flush();
+    }
     QCoreApplication::processEvents();
     SimulatedUnit encoder;
 
@@ -200,14 +208,18 @@ void shownRun(bool logOpen, int exchanges)
     const qsizetype logLength = logOpen ? Windows::existingLog()->textLog->document()->characterCount() : 0;
     if (App().ConnectionStatus == 2)
         w.btnConnect->click();
-    if (logOpen)
+    if (logOpen) {
         Windows::existingLog()->close();
+        // Gone before the next run, which opens a fresh log window of its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (answered == 0) {
         std::printf("  no exchanges over the pseudo-terminal\n");
         return;
     }
-    std::printf("  windows shown, log %-6s: %7.1f us of process CPU time per exchange (%d exchanges%s)\n",
-                logOpen ? "open" : "closed", programCpu * 1e6 / answered, answered,
+    const char *state = logFull ? "full" : logOpen ? "open" : "closed";
+    std::printf("  windows shown, log %-6s: %7.1f us of process CPU time per exchange (%d exchanges%s)\n", state,
+                programCpu * 1e6 / answered, answered,
                 logOpen ? qPrintable(QStringLiteral(", %1 characters logged").arg(logLength)) : "");
 }
 
@@ -225,5 +237,6 @@ int main(int argc, char **argv)
     ptyRun(2000);
     shownRun(false, 4000);
     shownRun(true, 4000);
+    shownRun(true, 4000, true);
     return 0;
 }

@@ -12,11 +12,33 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <utility>
 
-windowLog::windowLog(QWidget *parent) : QWidget(parent, Qt::Window)
+namespace {
+
+// Adds text to a store of text not yet shown, counting its line ends. Once it holds twice the
+// lines the log keeps, the oldest go, down to that number: the view would drop them anyway,
+// and cutting only now and then keeps the cost of a line small.
+void holdNewest(QString &store, qsizetype &lineEnds, const QString &text, qsizetype kept)
+{
+    store += text;
+    lineEnds += text.count(QLatin1Char('\n'));
+    if (lineEnds <= 2 * kept)
+        return;
+    qsizetype cut = 0;
+    for (qsizetype drop = lineEnds - kept; drop > 0; --drop)
+        cut = store.indexOf(QLatin1Char('\n'), cut) + 1;
+    store.remove(0, cut);
+    lineEnds = kept;
+}
+
+} // namespace
+
+windowLog::windowLog(QWidget *parent, qsizetype keptLines) : QWidget(parent, Qt::Window), m_keptLines(keptLines)
 {
     setWindowTitle(QStringLiteral("QuorelNewConfig Logfile"));
     readLog(this, [this](const QString &text) { AddText(text); });
@@ -74,12 +96,12 @@ windowLog::~windowLog()
 void windowLog::AddText(const QString &text)
 {
     if (Freeze) {
-        textBuffer += text;
+        holdNewest(textBuffer, m_heldLineEnds, text, m_keptLines);
         return;
     }
     // One insertion per pass instead of one per line: the text and its layout are touched once
     // however many frames the pass handled.
-    m_pending += text;
+    holdNewest(m_pending, m_pendingLineEnds, text, m_keptLines);
     if (!m_flushPosted) {
         m_flushPosted = true;
         QMetaObject::invokeMethod(this, &windowLog::flush, Qt::QueuedConnection);
@@ -92,21 +114,42 @@ void windowLog::flush()
     if (m_pending.isEmpty())
         return;
     const QString text = std::exchange(m_pending, QString());
+    m_pendingLineEnds = 0;
     append(text);
 }
 
 void windowLog::append(const QString &text)
 {
     // Insert at the end through a cursor of its own: no rebuild of the text, and a selection
-    // the user made stays where it is. Follow the end only when the view is already there.
+    // the user made stays where it is. Follow the end only when the view is already there; a
+    // view scrolled back keeps its lines in place while the oldest above them are dropped.
     QScrollBar *bar = textLog->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     QTextCursor end(textLog->document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
+    const int dropped = dropOldest();
     if (atEnd)
         bar->setValue(bar->maximum());
+    else if (dropped > 0)
+        bar->setValue(bar->value() - dropped);
     repaintAtHumanRate();
+}
+
+int windowLog::dropOldest()
+{
+    // Lines beyond those kept go once they are more than a hundredth of them, all in one edit:
+    // an edit costs about as much as an append whatever it removes, so dropping line by line
+    // would add a third to every line. The last block is the line being written, empty after
+    // a line end.
+    QTextDocument *doc = textLog->document();
+    const int excess = doc->blockCount() - 1 - int(m_keptLines);
+    if (excess <= m_keptLines / 100)
+        return 0;
+    QTextCursor oldest(doc);
+    oldest.setPosition(doc->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
+    return excess;
 }
 
 void windowLog::repaintAtHumanRate()
@@ -128,14 +171,17 @@ void windowLog::btnFreeze_Action()
         Freeze = false;
         append(textBuffer);
         textBuffer.clear();
+        m_heldLineEnds = 0;
     }
 }
 
 void windowLog::btnClearLog_Action()
 {
     m_pending.clear(); // written before the press: cleared with the rest
+    m_pendingLineEnds = 0;
     textLog->clear();
     textBuffer.clear();
+    m_heldLineEnds = 0;
 }
 
 void windowLog::closeEvent(QCloseEvent *event)

@@ -25,6 +25,9 @@ windowOCDlog::windowOCDlog(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(300, 450);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
+    // Reports bring the log up while the user may be typing elsewhere: showing it, the first
+    // time too, leaves the keyboard focus where it is. The Window menu activates it itself.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     // Both controls keep their place and size whatever size the window is given.
     textOCDlog = new QPlainTextEdit(this);

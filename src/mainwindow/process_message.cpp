@@ -107,8 +107,9 @@ void windowMain::ProcessMessage(const Queue::QuorelMessage &msg)
         }
         break;
     case MessageKind::Overcurrent:
+        // The log comes up in front; the keyboard stays with whatever window the user types in.
         Windows::ocdLog()->AddLog(blockOf(msg), overcurrentState(msg));
-        ui::showInFront(Windows::ocdLog());
+        ui::showWithoutFocus(Windows::ocdLog());
         break;
     case MessageKind::WQParameter:
         AnalyseWQpar(msg);

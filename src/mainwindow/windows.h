@@ -19,7 +19,7 @@ windowLog *existingLog();
 windowStatus *status();
 windowStatus *existingStatus();
 
-// The overcurrent log is shown as soon as it is created.
+// The overcurrent log is shown as soon as it is created; being shown takes no keyboard focus.
 windowOCDlog *ocdLog();
 windowOCDlog *existingOcdLog();
 

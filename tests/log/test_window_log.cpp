@@ -112,6 +112,111 @@ private slots:
         App().LogMessages = false;
     }
 
+    // A log kept to three lines. The script as above; "w~" writes w without a line end, "/"
+    // writes a line end alone.
+    void keepsTheNewestLines_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("more lines than kept, one pass") << "a b c d e ." << "c\nd\ne\n";
+        QTest::newRow("more lines than kept, a pass each") << "a . b . c . d . e ." << "c\nd\ne\n";
+        QTest::newRow("the line being written stays") << "a b c d e~ ." << "b\nc\nd\ne";
+        QTest::newRow("and ends the oldest once ended") << "a b c d e~ . / ." << "c\nd\ne\n";
+        QTest::newRow("few held: resume drops the oldest shown") << "a b c F d R ." << "b\nc\nd\n";
+        QTest::newRow("many held: the newest come on resume") << "a b F c d e f g h i j k R ." << "i\nj\nk\n";
+        QTest::newRow("lines after resume") << "a F b c d e f g h R i ." << "g\nh\ni\n";
+        QTest::newRow("clear, then more than kept") << "a b c d . C e f g h ." << "f\ng\nh\n";
+        QTest::newRow("clear while frozen with many held") << "a F b c d e f g h C R i ." << "i\n";
+        QTest::newRow("frozen lines only after clear") << "a b c d . C F e f g h i j k R ." << "i\nj\nk\n";
+    }
+    void keepsTheNewestLines()
+    {
+        QFETCH(QString, script);
+        windowLog log(nullptr, 3);
+        log.show();
+        for (const QString &step : script.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("F") || step == QLatin1String("R"))
+                log.btnFreeze->click();
+            else if (step == QLatin1String("C"))
+                log.btnClearLog->click();
+            else if (step == QLatin1String("."))
+                QCoreApplication::processEvents();
+            else if (step == QLatin1String("/"))
+                log.AddText(QStringLiteral("\n"));
+            else if (step.endsWith(QLatin1Char('~')))
+                log.AddText(step.chopped(1));
+            else
+                log.AddText(step + QLatin1Char('\n'));
+        }
+        QTEST(log.textLog->toPlainText(), "shown");
+    }
+
+    // While frozen for long on a noisy line, the held text keeps no more than twice the lines
+    // the log keeps, the newest of them.
+    void heldText_staysBounded()
+    {
+        windowLog log(nullptr, 3);
+        log.btnFreeze->click();
+        for (int i = 0; i < 1000; ++i)
+            log.AddText(QStringLiteral("RX: %1\n").arg(i));
+        QVERIFY(log.textBuffer.count(QLatin1Char('\n')) <= 6);
+        QVERIFY(log.textBuffer.endsWith(QStringLiteral("RX: 997\nRX: 998\nRX: 999\n")));
+        log.btnFreeze->click();
+        QCOMPARE(log.textLog->toPlainText(), QStringLiteral("RX: 997\nRX: 998\nRX: 999\n"));
+    }
+
+    // Lines dropped above a view the user scrolled back leave it on the lines it shows.
+    void droppingTheOldest_leavesAScrolledBackViewOnItsLines()
+    {
+        windowLog log(nullptr, 50);
+        log.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&log));
+        for (int i = 0; i < 60; ++i)
+            log.AddText(QStringLiteral("RX: %1\n").arg(i));
+        QCoreApplication::processEvents();
+        const auto topLine = [&] { return log.textLog->cursorForPosition(QPoint(2, 2)).block().text(); };
+        log.textLog->verticalScrollBar()->setValue(5);
+        QCOMPARE(topLine(), QStringLiteral("RX: 15"));
+        for (int i = 60; i < 64; ++i)
+            log.AddText(QStringLiteral("RX: %1\n").arg(i));
+        QCoreApplication::processEvents();
+        QCOMPARE(log.textLog->document()->firstBlock().text(), QStringLiteral("RX: 14"));
+        QCOMPARE(topLine(), QStringLiteral("RX: 15"));
+    }
+
+    // A longer log drops its oldest lines a hundredth of those it keeps at a time, and never
+    // shows fewer than it keeps: kept 200, up to 202 show.
+    void longerLog_dropsTheOldestLinesInBatches()
+    {
+        windowLog log(nullptr, 200);
+        const QTextDocument *doc = log.textLog->document();
+        for (int i = 0; i < 202; ++i)
+            log.AddText(QStringLiteral("RX: %1\n").arg(i));
+        log.flush();
+        QCOMPARE(doc->blockCount(), 203);
+        QCOMPARE(doc->firstBlock().text(), QStringLiteral("RX: 0"));
+        log.AddText(QStringLiteral("RX: 202\n"));
+        log.flush();
+        QCOMPARE(doc->blockCount(), 201);
+        QCOMPARE(doc->firstBlock().text(), QStringLiteral("RX: 3"));
+        QCOMPARE(doc->lastBlock().previous().text(), QStringLiteral("RX: 202"));
+    }
+
+    // The window as the program opens it keeps the newest 100,000 lines.
+    void programsLog_keepsAHundredThousandLines()
+    {
+        windowLog log;
+        QString lines;
+        for (int i = 0; i < 101001; ++i)
+            lines += QStringLiteral("RX: %1\n").arg(i);
+        log.AddText(lines);
+        log.flush();
+        const QTextDocument *doc = log.textLog->document();
+        QCOMPARE(doc->blockCount(), 100001);
+        QCOMPARE(doc->firstBlock().text(), QStringLiteral("RX: 1001"));
+        QCOMPARE(doc->lastBlock().previous().text(), QStringLiteral("RX: 101000"));
+    }
+
     void freezeThenResume_showsTheHeldTextInOrderInOneStep()
     {
         windowLog log;

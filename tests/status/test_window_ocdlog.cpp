@@ -1,10 +1,15 @@
+#include "link_rig.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/windows.h"
 #include "test_main.h"
 #include "ui/place.h"
+#include "ui/show_in_front.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 class TestWindowOCDlog : public QObject {
@@ -78,6 +83,51 @@ private slots:
         QCOMPARE(ui::contentRect(w.buttonClearLog), QRect(210, 418, 80, 20));
         w.resize(100, 100);
         QCOMPARE(ui::contentRect(w.buttonClearLog), QRect(210, 418, 80, 20));
+    }
+
+    // An overcurrent report brings the log up, whether it opens it or finds it open, while the
+    // user types in another window: the keyboard stays with that window's field.
+    void overcurrentReport_leavesTheKeyboardWhereItIs_data()
+    {
+        QTest::addColumn<bool>("logOpen");
+        QTest::newRow("the report opens the log") << false;
+        QTest::newRow("the log is open") << true;
+    }
+    void overcurrentReport_leavesTheKeyboardWhereItIs()
+    {
+        QFETCH(bool, logOpen);
+        LinkRig rig;
+        const auto closeLog = qScopeGuard([] {
+            Windows::closeSingleInstances();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        if (logOpen)
+            ui::showInFront(Windows::ocdLog());
+        QWidget other;
+        auto *field = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        field->setFocus();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("12"));
+
+        rig.w.ProcessMessage(makeMessage({0x33, 72}));
+        QTest::qWait(200); // time for the window system to activate a window
+
+        windowOCDlog *ocd = Windows::existingOcdLog();
+        QVERIFY(ocd && ocd->isVisible());
+        QCOMPARE(ocd->textOCDlog->toPlainText(), QStringLiteral("Block 200 Overcurrent Detected\n"));
+        // The offscreen platform activates every window it shows for the first time, whatever
+        // the window asks; there, a new log can only be seen to ask to be shown without focus.
+        if (!logOpen && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            QVERIFY(ocd->testAttribute(Qt::WA_ShowWithoutActivating));
+            return;
+        }
+        QCOMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("34"));
+        QCOMPARE(field->text(), QStringLiteral("1234"));
     }
 
     void reportAfterClosing_opensANewWindowWithOnlyTheNewLine()
