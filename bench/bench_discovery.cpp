@@ -1,9 +1,9 @@
 // One status discovery of the largest system (32 WQ71 with both halves, 16 NF58, 96 GYX):
 // the frames exchanged and the program's own processing time, replies answered in place.
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "memory_serial_port.h"
 #include "scripted_dialogs.h"
 #include "simulated_system.h"

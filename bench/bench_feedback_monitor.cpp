@@ -2,11 +2,11 @@
 // arriving as the unit's reply on an in-memory line, through decoding, dispatch and the
 // monitor's update; then the repaint they cause. Prints how many cells and how many whole
 // windows were repainted: a report repaints at most its own cell, never the whole window.
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "feedback/window_fbmonitor.h"
 #include "link/quorel_link.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "memory_serial_port.h"
 #include "scripted_dialogs.h"
 #include "simulated_feedback.h"

@@ -5,12 +5,12 @@
 // Last, the whole process's CPU time per exchange with a fast unit on a pseudo-terminal and the
 // main window shown, event loop and painting included: log closed, then log window shown, then
 // log window shown and already holding all the lines it keeps, so that older lines are dropped.
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
 #include "log/window_log.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "memory_serial_port.h"
 #include "pty_pair.h"
 #include "scripted_dialogs.h"

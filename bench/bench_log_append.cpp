@@ -2,7 +2,7 @@
 // the first ten thousand, the ten thousand that fill the log to the 100,000 lines it keeps, and
 // the last ten thousand, past that number, while the oldest lines are dropped: appending must
 // not grow with the length of the log, nor once the log drops lines.
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "link/frame.h"
 #include "log/window_log.h"
 

@@ -2,11 +2,11 @@
 // the link, each writing a TX and an RX line and ending its pass of the event loop, as replies
 // read from the port do. Prints the process's resident memory every 50,000 lines: it must level
 // off once the log holds as many lines as it keeps.
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "log/window_log.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "memory_serial_port.h"
 #include "scripted_dialogs.h"
 #include "simulated_unit.h"

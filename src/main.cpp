@@ -1,5 +1,5 @@
-#include "app/quorel_new_config.h"
 #include "app/start_up.h"
+#include "core/quorel_new_config.h"
 #include "mainwindow/window_main.h"
 
 int main(int argc, char **argv)

@@ -17,17 +17,17 @@
 //   msreport    writes the master/slave report of a small system with one master
 //   fbmonitor   opens the feedback monitor after a few feedback reports
 //   font PT     builds every window with a desktop font of PT points (first, before the rest)
-#include "app/quorel_new_config.h"
 #include "app/start_up.h"
-#include "app/windows.h"
 #include "carconfig/window_car_configurator.h"
 #include "control/block_window.h"
+#include "core/quorel_new_config.h"
 #include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/nf58_page.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "mainwindow/wq_commands.h"
 #include "mainwindow/wq_page.h"
 #include "mainwindow/zkx_page.h"
@@ -35,6 +35,7 @@
 #include "ui/background.h"
 #include "ui/mark_button.h"
 #include "ui/place.h"
+#include "ui/show_in_front.h"
 #include "ui/tab_panel.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ void fillStatus(windowStatus *w, bool gyx)
         w->SetGY(5, 0, 0);
     }
     w->SetWindowSize();
-    Windows::show(w);
+    ui::showInFront(w);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "app/start_up.h"
 
-#include "app/main_menu_bar.h"
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
+#include "mainwindow/main_menu_bar.h"
 #include "mainwindow/window_main.h"
 
 #include <QAction>
-#include <QPointer>
 
 void bindWindowMenu(MainMenuBar &bar, QuorelNewConfig &app)
 {
@@ -24,14 +23,6 @@ void bindWindowMenu(MainMenuBar &bar, QuorelNewConfig &app)
         if (QAction *a = bar.item(QString::fromLatin1(b.item)))
             QObject::connect(a, &QAction::triggered, &app, [&app, h = b.handler] { (app.*h)(); });
     }
-}
-
-MainMenuBar &mainMenuBar()
-{
-    static QPointer<MainMenuBar> bar;
-    if (!bar)
-        bar = new MainMenuBar;
-    return *bar;
 }
 
 windowMain *startUp(QuorelNewConfig &app)

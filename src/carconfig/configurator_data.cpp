@@ -1,13 +1,12 @@
 // The configurator's top row: "Program" writes the ticked groups into the decoder through the
 // unit, "Save Data" and "Load Data" write and read the decoder configuration file. All three
 // read or set the settings through the window's controls and nothing else.
-#include "app/confirm_connection.h"
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
 #include "carconfig/functions_page.h"
 #include "carconfig/window_car_configurator.h"
-#include "mainwindow/field_values.h"
-#include "mainwindow/window_main.h"
+#include "core/confirm_connection.h"
+#include "core/field_values.h"
+#include "core/quorel_new_config.h"
+#include "link/reach.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -115,18 +114,18 @@ void windowCarConfigurator::buttonKVDwrite_Action()
         dialogs().messageBox(QStringLiteral("Your system is not in Run-mode, Nothing will be sent"));
         return;
     }
-    windowMain *main = Windows::main();
-    if (!main)
+    Queue *txq = reach::transmitQueue();
+    if (!txq)
         return;
     // A decoder takes a sequence only when it is whole: queue all of it or none of it.
     const std::vector<Queue::QuorelMessage> sequence = decoderprog::sequence(int(Decoder), writes);
-    if (Queue::Slots - main->TXQ.Contents < int64_t(sequence.size())) {
+    if (Queue::Slots - txq->Contents < int64_t(sequence.size())) {
         dialogs().messageBox(
             QStringLiteral("The transmit queue has no room for the whole programming sequence, Nothing will be sent"));
         return;
     }
     for (const Queue::QuorelMessage &m : sequence)
-        main->TXQ.Put(m);
+        txq->Put(m);
 }
 
 void windowCarConfigurator::buttonKVDsave_Action()

@@ -1,6 +1,6 @@
 #include "carconfig/configurator_values.h"
 
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
 
 #include <algorithm>
 

@@ -1,17 +1,15 @@
 #include "carconfig/window_car_configurator.h"
 
-#include "app/window_registry.h"
-#include "app/windows.h"
 #include "carconfig/configurator_values.h"
 #include "carconfig/control_builder.h"
 #include "carconfig/functions_page.h"
+#include "core/window_registry.h"
+#include "link/reach.h"
+#include "ui/caption_fit.h"
 #include "ui/group_rectangle.h"
-#include "mainwindow/field_values.h"
-#include "mainwindow/window_main.h"
 #include "ui/place.h"
 #include "ui/tab_panel.h"
 #include "ui/up_down.h"
-#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +35,7 @@ windowCarConfigurator::windowCarConfigurator(QWidget *parent) : QWidget(parent, 
     DecoderAddress = addressValue(textAddress->text());
     ui::alsoShows(labelTimeoutValue, {QStringLiteral("Speedstep(10) to low")});
     ui::fitCaptions(this);
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
     textDecoderName->setFocus();
 }
 
@@ -176,11 +174,19 @@ void windowCarConfigurator::showEvent(QShowEvent *event)
     }
 }
 
+bool windowCarConfigurator::Event_CancelClose(bool)
+{
+    if (WindowRegistries *r = reach::registries())
+        registry::forget(r->CarConfiguratorWindow, Decoder, this);
+    return false;
+}
+
 void windowCarConfigurator::closeEvent(QCloseEvent *event)
 {
-    if (windowMain *main = Windows::main())
-        registry::forget(main->CarConfiguratorWindow, Decoder, this);
-    event->accept();
+    if (Event_CancelClose(false))
+        event->ignore();
+    else
+        event->accept();
 }
 
 void windowCarConfigurator::SetDecoder(int64_t n)
@@ -239,9 +245,4 @@ void windowCarConfigurator::UpdateSpeeds()
 {
     for (int i = 0; i < 16; ++i)
         labelSpeed[i]->setText(speedVoltsText(DecoderVersion, sliderSpeed[i]->value(), sliderBatteryLow->value()));
-}
-
-int64_t windowCarConfigurator::VerifyText(const QString &text, int64_t min, int64_t max)
-{
-    return ::VerifyText(text, min, max);
 }

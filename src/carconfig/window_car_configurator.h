@@ -46,11 +46,13 @@ public:
 
     // Binds the window to decoder n: title, caption and, for n above 0, the address field.
     void SetDecoder(int64_t n);
+    // The window is about to close (appQuitting: the whole program ends): its registry entry is
+    // emptied; nothing is sent. Returns whether to refuse the close (never).
+    bool Event_CancelClose(bool appQuitting);
     // V02 for 2, V03 for any other number: the battery page's form and the speed defaults.
     void SetVersion(int64_t v);
     void SetSpeedDefaults();
     void UpdateSpeeds();
-    static int64_t VerifyText(const QString &text, int64_t min, int64_t max);
 
     int64_t Decoder = 0;
     int64_t DecoderVersion = 3;
@@ -204,7 +206,6 @@ public:
 protected:
     // The first show runs the opening handlers, once.
     void showEvent(QShowEvent *event) override;
-    // Empties the window's registry entry; the close goes ahead and sends nothing.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

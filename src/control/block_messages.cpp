@@ -1,6 +1,6 @@
 #include "control/block_messages.h"
 
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
 
 #include <algorithm>
 #include <initializer_list>

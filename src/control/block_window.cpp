@@ -1,19 +1,18 @@
 #include "control/block_window.h"
 
-#include "app/confirm_connection.h"
-#include "app/window_registry.h"
-#include "app/windows.h"
 #include "control/block_layout.h"
 #include "control/block_messages.h"
-#include "mainwindow/field_values.h"
-#include "mainwindow/window_main.h"
+#include "core/field_values.h"
+#include "core/window_registry.h"
+#include "link/reach.h"
+#include "link/transmit.h"
 #include "ui/background.h"
+#include "ui/caption_fit.h"
 #include "ui/control.h"
 #include "ui/leaving_field.h"
 #include "ui/tab_panel.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
-#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -109,7 +108,7 @@ windowBlockControl::windowBlockControl(QWidget *parent) : QWidget(parent, Qt::Wi
 
     ui::fitCaptions(this);
     // The window opens without the area of the further functions.
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
     WasDecoder = 3;
     showFurtherFunctions(false);
 }
@@ -267,11 +266,7 @@ void windowBlockControl::SetAnalogSpeed(int code)
 
 bool windowBlockControl::send(const Queue::QuorelMessage &msg)
 {
-    if (!ConfirmConnectionStatus())
-        return false;
-    if (windowMain *main = Windows::main())
-        main->TXQ.Put(msg);
-    return true;
+    return queueIfConnected(reach::transmitQueue(), msg);
 }
 
 // Page "Analog".
@@ -474,14 +469,17 @@ void windowBlockControl::checkLongDCCaddress_Action()
 
 // Life cycle.
 
-void windowBlockControl::Event_CancelClose()
+bool windowBlockControl::Event_CancelClose(bool)
 {
-    if (windowMain *main = Windows::main())
-        registry::forget(main->BlockControlWindow, Block, this);
+    if (WindowRegistries *r = reach::registries())
+        registry::forget(r->BlockControlWindow, Block, this);
+    return false;
 }
 
 void windowBlockControl::closeEvent(QCloseEvent *event)
 {
-    Event_CancelClose();
-    event->accept();
+    if (Event_CancelClose(false))
+        event->ignore();
+    else
+        event->accept();
 }

@@ -103,8 +103,9 @@ public:
     void updownDCCdecoder_Down();
     void checkLongDCCaddress_Action();
 
-    // The window is about to close: its registry entry is emptied; nothing is sent.
-    void Event_CancelClose();
+    // The window is about to close (appQuitting: the whole program ends): its registry entry
+    // is emptied; nothing is sent. Returns whether to refuse the close (never).
+    bool Event_CancelClose(bool appQuitting);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,16 +1,15 @@
 #include "control/window_car_control.h"
 
-#include "app/confirm_connection.h"
-#include "app/window_registry.h"
-#include "app/windows.h"
 #include "control/car_messages.h"
-#include "mainwindow/field_values.h"
-#include "mainwindow/window_main.h"
+#include "core/field_values.h"
+#include "core/window_registry.h"
+#include "link/reach.h"
+#include "link/transmit.h"
 #include "ui/background.h"
+#include "ui/caption_fit.h"
 #include "ui/control.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
-#include "ui/caption_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,7 +67,7 @@ windowCarControl::windowCarControl(QWidget *parent) : QWidget(parent, Qt::Window
     buildLayout();
     bindEvents();
     ui::fitCaptions(this);
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
 }
 
 void windowCarControl::buildLayout()
@@ -130,9 +129,7 @@ void windowCarControl::SetDecoder(int64_t n)
 
 void windowCarControl::queue(const Queue::QuorelMessage &msg)
 {
-    windowMain *main = Windows::main();
-    if (ConfirmConnectionStatus() && main)
-        main->TXQ.Put(msg);
+    queueIfConnected(reach::transmitQueue(), msg);
 }
 
 void windowCarControl::sliderKVDspeed_ValueChanged()
@@ -214,17 +211,17 @@ void windowCarControl::RemoveCarControl()
     queue(carmessages::release(Decoder));
 }
 
-bool windowCarControl::Event_CancelClose()
+bool windowCarControl::Event_CancelClose(bool)
 {
     RemoveCarControl();
-    if (windowMain *main = Windows::main())
-        registry::forget(main->CarControlWindow, Decoder, this);
+    if (WindowRegistries *r = reach::registries())
+        registry::forget(r->CarControlWindow, Decoder, this);
     return false;
 }
 
 void windowCarControl::closeEvent(QCloseEvent *event)
 {
-    if (Event_CancelClose())
+    if (Event_CancelClose(false))
         event->ignore();
     else
         event->accept();

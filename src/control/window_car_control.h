@@ -46,8 +46,9 @@ public:
     void checkFunction_Action(int index);
     void check30steps_Action();
     void buttonRemoveCar_Action();
-    // Runs as the window is about to close; returns whether to refuse the close (never).
-    bool Event_CancelClose();
+    // Runs as the window is about to close (appQuitting: the whole program ends); returns
+    // whether to refuse the close (never).
+    bool Event_CancelClose(bool appQuitting);
     void SetDecoder(int64_t n);
     void RemoveCarControl();
 

@@ -1,6 +1,6 @@
 #include "dispatch/module_status.h"
 
-#include "dispatch/link_numbers.h"
+#include "link/link_numbers.h"
 
 #include <algorithm>
 

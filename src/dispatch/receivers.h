@@ -1,7 +1,7 @@
 #pragma once
 
-// What the dispatch hands unit reports to: an open block-control window takes its block's
-// speed reports, the feedback monitor takes every feedback report.
+// What the main window's reply handling hands unit reports to: an open block-control window
+// takes its block's speed reports, the feedback monitor takes every feedback report.
 class BlockSpeedReceiver {
 public:
     virtual ~BlockSpeedReceiver() = default;

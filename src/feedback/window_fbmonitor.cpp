@@ -1,16 +1,15 @@
 #include "feedback/window_fbmonitor.h"
 
-#include "app/confirm_connection.h"
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/field_values.h"
+#include "core/quorel_new_config.h"
 #include "feedback/feedback_cells.h"
-#include "mainwindow/field_values.h"
-#include "mainwindow/window_main.h"
+#include "link/reach.h"
+#include "link/transmit.h"
 #include "ui/background.h"
+#include "ui/caption_fit.h"
 #include "ui/control.h"
 #include "ui/rounded_rect.h"
 #include "ui/up_down.h"
-#include "ui/caption_fit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -64,7 +63,7 @@ windowFBmonitor::windowFBmonitor(QWidget *parent) : QWidget(parent, Qt::Window)
 
     App().FBmonitor = true;
     ui::fitCaptions(this);
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
     FeedbackStatus.fill(-1);
     textBaseAddress->setText(QStringLiteral("0"));
     SetupTable();
@@ -177,13 +176,10 @@ void windowFBmonitor::updownBaseAddress_Down()
 
 void windowFBmonitor::buttonGetStatus_Action()
 {
-    if (!ConfirmConnectionStatus())
-        return;
-    windowMain *main = Windows::main();
-    if (!main)
-        return;
+    std::vector<Queue::QuorelMessage> requests;
     for (int i = 0; i < feedback::Cells; ++i)
-        main->TXQ.Put(feedback::statusRequest(cellAddress(i)));
+        requests.push_back(feedback::statusRequest(cellAddress(i)));
+    queueIfConnected(reach::transmitQueue(), requests);
 }
 
 void windowFBmonitor::SetupTable()

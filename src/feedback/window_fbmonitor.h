@@ -15,7 +15,7 @@ class UpDown;
 
 // The feedback monitor: 128 cells showing the last known state of feedback inputs, chosen
 // from the 2048 addresses by a grouping and a base address. It asks the unit for the state of
-// the shown addresses and follows the feedback reports the dispatch hands it. It keeps the
+// the shown addresses and follows the feedback reports the main window hands it. It keeps the
 // state of every address while it is open; closing it forgets everything.
 class windowFBmonitor : public QWidget, public FeedbackReceiver {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     // An address outside 0..2047 or a state other than 0 or 1 changes nothing.
     void UpdateFeedback(int address, int state) override;
 
-    // The window is asked to close: the dispatch stops handing it reports. Never refuses.
+    // The window is asked to close: the main window stops handing it reports. Never refuses.
     bool Event_CancelClose(bool appQuitting);
 
     // The grouping selected now (index of the radio button).

@@ -1,7 +1,7 @@
 #include "link/frame.h"
 
-#include "dispatch/link_numbers.h"
-#include "log/log_writer.h"
+#include "core/log_writer.h"
+#include "link/link_numbers.h"
 
 namespace frame {
 

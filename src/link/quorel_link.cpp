@@ -1,7 +1,7 @@
 #include "link/quorel_link.h"
 
+#include "core/log_writer.h"
 #include "link/frame.h"
-#include "log/log_writer.h"
 #include "platform/serial_port.h"
 
 QuorelLink::QuorelLink(SerialPort &port, Queue &txq, std::function<bool()> stopTicked, QObject *parent)

@@ -1,10 +1,10 @@
 #include "link/serial_connection.h"
 
-#include "app/confirm_connection.h"
-#include "app/quorel_new_config.h"
+#include "core/confirm_connection.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
 #include "link/queue.h"
 #include "link/quorel_link.h"
-#include "log/log_writer.h"
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 #include "ui/text_colour.h"

@@ -1,6 +1,8 @@
 #include "log/window_log.h"
 
-#include "app/quorel_new_config.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
+#include "link/reach.h"
 #include "ui/caption_fit.h"
 #include "ui/place.h"
 
@@ -39,6 +41,7 @@ void holdNewest(QString &store, qsizetype &lineEnds, const QString &text, qsizet
 windowLog::windowLog(QWidget *parent, qsizetype keptLines) : QWidget(parent, Qt::Window), m_keptLines(keptLines)
 {
     setWindowTitle(QStringLiteral("QuorelNewConfig Logfile"));
+    readLog(this, [this](const QString &text) { AddText(text); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     ui::markContentRoot(this);
@@ -82,7 +85,12 @@ windowLog::windowLog(QWidget *parent, qsizetype keptLines) : QWidget(parent, Qt:
     connect(btnFreeze, &QPushButton::clicked, this, &windowLog::btnFreeze_Action);
     connect(btnClearLog, &QPushButton::clicked, this, &windowLog::btnClearLog_Action);
 
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
+}
+
+windowLog::~windowLog()
+{
+    stopReading(this);
 }
 
 void windowLog::AddText(const QString &text)

@@ -7,8 +7,9 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The frame log: the text that the link and the dispatch write while it is open, of which it
-// keeps the newest lines. "Freeze" holds new text back until "Resume"; "Clear" empties the display.
+// The frame log: the text that the link and the main window write while it is open, of which
+// it keeps the newest lines. "Freeze" holds new text back until "Resume"; "Clear" empties the
+// display.
 class windowLog : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +18,9 @@ public:
     // hundredth of that number at a time, so up to a hundredth more may show.
     static constexpr qsizetype keptLinesDefault = 100000;
 
+    // The new window takes the text the link and the main window write to the log.
     explicit windowLog(QWidget *parent = nullptr, qsizetype keptLines = keptLinesDefault);
+    ~windowLog() override;
 
     // Appends text as it is; the writer ends its lines itself. Lines written within one pass
     // of the event loop go into the text together at the end of that pass. Past the lines it

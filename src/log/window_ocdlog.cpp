@@ -1,5 +1,6 @@
 #include "log/window_ocdlog.h"
 
+#include "link/reach.h"
 #include "ui/caption_fit.h"
 #include "ui/place.h"
 
@@ -45,7 +46,7 @@ windowOCDlog::windowOCDlog(QWidget *parent) : QWidget(parent, Qt::Window)
 
     connect(buttonClearLog, &QPushButton::clicked, this, &windowOCDlog::buttonClearLog_Action);
 
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
 }
 
 void windowOCDlog::AddLog(int64_t block, int64_t state)

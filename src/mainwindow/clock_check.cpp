@@ -1,6 +1,6 @@
 #include "mainwindow/clock_check.h"
 
-#include "log/log_writer.h"
+#include "core/log_writer.h"
 
 namespace clockcheck {
 

@@ -1,12 +1,13 @@
 #include "mainwindow/control_page.h"
 
-#include "app/windows.h"
+#include "core/field_values.h"
 #include "feedback/window_fbmonitor.h"
-#include "mainwindow/field_values.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "ui/background.h"
 #include "ui/control.h"
 #include "ui/leaving_field.h"
+#include "ui/show_in_front.h"
 #include "ui/text_colour.h"
 #include "ui/up_down.h"
 
@@ -309,5 +310,5 @@ void ControlPage::step(const NumberField &f, const QString &newText)
 void ControlPage::buttonFeedbackMonitor_Action()
 {
     // Shows the one feedback monitor, creating it first when none is open; no connection needed.
-    Windows::show(Windows::fbMonitor());
+    ui::showInFront(Windows::fbMonitor());
 }

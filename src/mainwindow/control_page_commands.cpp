@@ -1,6 +1,6 @@
 // The Control page's commands: HFI level, block links, the JT58, NF58 and GY58 outputs, and
 // the three boxes that switch the addressing of those groups.
-#include "app/confirm_connection.h"
+#include "link/transmit.h"
 #include "mainwindow/control_commands.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"
@@ -31,8 +31,7 @@ void ControlPage::bindCommands()
 
 void ControlPage::queue(const Queue::QuorelMessage &msg)
 {
-    if (ConfirmConnectionStatus())
-        m_main.TXQ.Put(msg);
+    queueIfConnected(&m_main.TXQ, msg);
 }
 
 void ControlPage::buttonHFIlevel_Action()

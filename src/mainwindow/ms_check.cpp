@@ -1,9 +1,10 @@
-#include "app/windows.h"
 #include "mainwindow/clock_check.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/window_msreport.h"
+#include "mainwindow/windows.h"
 #include "mainwindow/wq_page.h"
 #include "ui/mark_button.h"
+#include "ui/show_in_front.h"
 
 // Check MS: asks every WQ-P and WQ71 module for its master/slave mode and its clock state and
 // reports whether the system has exactly one clock master.
@@ -14,7 +15,7 @@ void windowMain::CheckMS()
     GetSubSystemClockCounter = 0;
     windowMSreport *report = Windows::msReport();
     report->Clear();
-    Windows::show(report);
+    ui::showInFront(report);
     report->AddText(QStringLiteral("Aquiring data ..."));
     // The requests travel whenever the link is up: no connection check.
     for (const Queue::QuorelMessage &request : clockcheck::startSweep(WQtable)) {

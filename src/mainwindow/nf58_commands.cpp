@@ -1,7 +1,7 @@
 #include "mainwindow/nf58_commands.h"
 
-#include "dispatch/link_numbers.h"
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
+#include "link/link_numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "mainwindow/nf58_page.h"
 
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
 #include "mainwindow/window_main.h"
 #include "platform/dialogs.h"
 #include "ui/background.h"

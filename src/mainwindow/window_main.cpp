@@ -1,12 +1,12 @@
 #include "mainwindow/window_main.h"
 
-#include "app/start_up.h"
-#include "app/main_menu_bar.h"
-#include "app/windows.h"
 #include "link/quorel_link.h"
+#include "link/reach.h"
 #include "link/serial_connection.h"
 #include "mainwindow/control_page.h"
+#include "mainwindow/main_menu_bar.h"
 #include "mainwindow/nf58_page.h"
+#include "mainwindow/windows.h"
 #include "mainwindow/wq_page.h"
 #include "mainwindow/zkx_page.h"
 #include "platform/qt_serial_port.h"
@@ -21,13 +21,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 {
-    Windows::setMain(this);
+    reach::setMain(this, &TXQ, this);
     setMenuBar(&mainMenuBar());
     setWindowTitle(QStringLiteral("QuorelNewConfig 1.0 Build 04"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -91,6 +91,7 @@ windowMain::windowMain(SerialPort *port, QWidget *parent) : QMainWindow(parent)
 
 windowMain::~windowMain()
 {
+    reach::forgetMain(this);
     // The link and the connection refer to the port: they go first.
     m_connection.reset();
     m_link.reset();

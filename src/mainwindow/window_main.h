@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/window_registry.h"
 #include "dispatch/subsystem_table.h"
 #include "link/queue.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <array>
 #include <memory>
 
 class NF58Page;
@@ -26,8 +25,9 @@ class ZKxPage;
 // The main window: the top bar, the tab panel with its four pages, and the program's shared
 // state: the transmit queue, the link, the system state, the module tables and the
 // registries of the per-block and per-decoder windows. The link lives in QuorelLink and the
-// top bar's connection behaviour in SerialConnection; both are parts of this window.
-class windowMain : public QMainWindow {
+// top bar's connection behaviour in SerialConnection; both are parts of this window. The other
+// windows reach it through core/reach.h: the window, its transmit queue and its registries.
+class windowMain : public QMainWindow, public WindowRegistries {
     Q_OBJECT
 public:
     // port: the serial line to use; nullptr uses the machine's serial ports.
@@ -100,10 +100,9 @@ public:
     GYTable GYtable{};
     GYXTable GYXtable{};
 
-    // Registries of the open per-block and per-decoder windows, emptied by each window as it closes.
-    std::array<QPointer<QWidget>, 257> BlockControlWindow;
-    std::array<QPointer<QWidget>, 4097> CarControlWindow;
-    std::array<QPointer<QWidget>, 4097> CarConfiguratorWindow;
+    // The registries of the open per-block and per-decoder windows (BlockControlWindow,
+    // CarControlWindow, CarConfiguratorWindow) are WindowRegistries; each window empties its
+    // entry as it closes.
     // "Open KVD Configurator": opens or brings forward the configurator of decoder Car.
     void buttonOpenCarConfigurator_Action();
     // "Open Block Control": opens the window of the block in the Block field, or shows it again.

@@ -1,5 +1,6 @@
 #include "mainwindow/window_msreport.h"
 
+#include "link/reach.h"
 #include "ui/place.h"
 
 #include <QFontDatabase>
@@ -37,7 +38,7 @@ windowMSreport::windowMSreport(QWidget *parent) : QWidget(parent, Qt::Window)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(QRgb(0x000000)));
     txtResult->setPalette(colours);
 
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
 }
 
 void windowMSreport::AddText(const QString &text)

@@ -1,6 +1,6 @@
 #include "mainwindow/wq_commands.h"
 
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
 
 #include <limits>
 

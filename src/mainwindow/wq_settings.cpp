@@ -1,8 +1,8 @@
 // The WQ page's behaviour: Set and Get of the setting groups, the number fields and their
 // arrows, Permanent, Factory Reset, and the parameter replies that fill the page.
 
-#include "app/confirm_connection.h"
-#include "mainwindow/field_values.h"
+#include "core/confirm_connection.h"
+#include "core/field_values.h"
 #include "mainwindow/window_main.h"
 #include "mainwindow/wq_commands.h"
 #include "mainwindow/wq_page.h"

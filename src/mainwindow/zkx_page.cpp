@@ -1,9 +1,10 @@
 #include "mainwindow/zkx_page.h"
 
-#include "app/confirm_connection.h"
-#include "app/quorel_new_config.h"
+#include "core/confirm_connection.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
 #include "link/queue.h"
-#include "log/log_writer.h"
+#include "link/transmit.h"
 #include "mainwindow/zkx_messages.h"
 #include "ui/control.h"
 #include "ui/mark_button.h"
@@ -133,13 +134,11 @@ void ZKxPage::chkZKxConfig_MouseDown(int)
 
 void ZKxPage::btnZKxConfig_Action(int index)
 {
-    if (!ConfirmConnectionStatus())
-        return;
     // Every box counts by its tick, also one that is disabled at the moment.
     std::array<bool, 8> ticks{};
     for (int i = 0; i < 8; ++i)
         ticks[i] = chkZKxConfig[i]->isChecked();
-    m_txq.Put(zkxmessages::optionMessage(index, ticks, chkZKxPermanent->isChecked()));
+    queueIfConnected(&m_txq, zkxmessages::optionMessage(index, ticks, chkZKxPermanent->isChecked()));
 }
 
 void ZKxPage::btnTM_Action(int index)

@@ -1,5 +1,6 @@
 #include "status/window_status.h"
 
+#include "link/reach.h"
 #include "status/status_layout.h"
 #include "ui/caption_fit.h"
 #include "ui/group_frame.h"
@@ -53,7 +54,7 @@ windowStatus::windowStatus(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(chkShowChannel0, &QCheckBox::toggled, this, [this] { chkShowChannel0_Action(chkShowChannel0); });
     connect(chkShowChannel1, &QCheckBox::toggled, this, [this] { chkShowChannel1_Action(chkShowChannel1); });
 
-    ui::placeBesideMain(this);
+    ui::placeBesideMain(this, reach::mainWidget());
 
     // The window opens as it is built, hidden or not: its open event lays the groups out, so a
     // window that has seen no module yet already shows "Show Channel 1" ticked.

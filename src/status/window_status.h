@@ -14,8 +14,9 @@ class QLineEdit;
 
 // The status window: the system box (state, protocol version, type, firmware version and
 // licence code) and, right of it, one group box per module family and channel with a row per
-// module. The dispatch writes the rows through the setters; the two "Show Channel" boxes
-// choose which channels are shown, and SetWindowSize lays the shown groups out side by side.
+// module. The main window's reply handling writes the rows through the setters; the two
+// "Show Channel" boxes choose which channels are shown, and SetWindowSize lays the shown groups
+// out side by side.
 // A single instance, created hidden: it becomes visible only when shown.
 class windowStatus : public QWidget {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #include "ui/place.h"
 
-#include "app/windows.h"
-#include "mainwindow/window_main.h"
 #include "platform/dialogs.h"
 
 #include <QWidget>
@@ -58,9 +56,8 @@ QRect contentRect(const QWidget *w)
     return QRect(originOf(w), w->size());
 }
 
-void placeBesideMain(QWidget *window)
+void placeBesideMain(QWidget *window, const QWidget *main)
 {
-    const QWidget *main = Windows::main();
     if (!main)
         return;
     const QRect m = main->geometry();

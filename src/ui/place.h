@@ -22,7 +22,8 @@ void setTop(QWidget *w, int top);
 QRect contentRect(const QWidget *w);
 
 // Placement of a secondary window beside the main window: when the main window's right edge
-// lies more than 50 pixels inside the first screen, 5 pixels right of it at its top.
-void placeBesideMain(QWidget *window);
+// lies more than 50 pixels inside the first screen, 5 pixels right of it at its top. Without a
+// main window the window keeps its place.
+void placeBesideMain(QWidget *window, const QWidget *main);
 
 } // namespace ui

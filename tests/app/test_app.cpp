@@ -1,7 +1,7 @@
-#include "app/confirm_connection.h"
-#include "app/main_menu_bar.h"
 #include "app/start_up.h"
+#include "core/confirm_connection.h"
 #include "link_rig.h"
+#include "mainwindow/main_menu_bar.h"
 #include "test_main.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "../pages/main_window_fixture.h"
-#include "app/quorel_new_config.h"
 #include "control/window_car_control.h"
+#include "core/quorel_new_config.h"
 #include "link_rig.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"

@@ -1,5 +1,5 @@
 #include "../pages/main_window_fixture.h"
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "link_rig.h"
 #include "mainwindow/control_page.h"
 #include "mainwindow/window_main.h"

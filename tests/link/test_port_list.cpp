@@ -1,4 +1,4 @@
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "link/serial_connection.h"
 #include "mainwindow/window_main.h"
 #include "platform/port_list_cache.h"

@@ -1,4 +1,4 @@
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "mainwindow/window_main.h"
 #include "pty_pair.h"

@@ -1,4 +1,4 @@
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "log/window_log.h"
 #include "scripted_dialogs.h"
 #include "test_main.h"

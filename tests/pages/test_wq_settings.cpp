@@ -1,4 +1,4 @@
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "main_window_fixture.h"
 #include "mainwindow/wq_page.h"
 #include "message_text.h"

@@ -1,8 +1,9 @@
-#include "app/windows.h"
 #include "link_rig.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/windows.h"
 #include "test_main.h"
 #include "ui/place.h"
+#include "ui/show_in_front.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         if (logOpen)
-            Windows::show(Windows::ocdLog());
+            ui::showInFront(Windows::ocdLog());
         QWidget other;
         auto *field = new QLineEdit(&other);
         other.show();

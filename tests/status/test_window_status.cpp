@@ -1,10 +1,11 @@
-#include "app/windows.h"
 #include "link_rig.h"
 #include "log/window_ocdlog.h"
+#include "mainwindow/windows.h"
 #include "status/status_layout.h"
 #include "status/window_status.h"
 #include "test_main.h"
 #include "ui/place.h"
+#include "ui/show_in_front.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -751,7 +752,7 @@ private slots:
         rig.dialogs.screenWidth = screenWidth;
         rig.w.setGeometry(100, 60, 550, rig.w.height());
         QWidget *window = status ? static_cast<QWidget *>(Windows::status()) : Windows::ocdLog();
-        Windows::show(window);
+        ui::showInFront(window);
         if (beside)
             QCOMPARE(window->geometry().topLeft(), QPoint(655, 60));
         else
@@ -769,7 +770,7 @@ private slots:
         QCOMPARE(Windows::status(), s);
         QCOMPARE(Windows::existingStatus(), s);
         s->SetStatus(0);
-        Windows::show(Windows::status());
+        ui::showInFront(Windows::status());
         QVERIFY(s->isVisible());
         QCOMPARE(s->width(), 660);
 

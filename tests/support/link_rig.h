@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
 #include "log/window_log.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "memory_serial_port.h"
 #include "scripted_dialogs.h"
 #include "simulated_unit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "app/confirm_connection.h"
+#include "core/confirm_connection.h"
 
-#include "app/quorel_new_config.h"
+#include "core/quorel_new_config.h"
 #include "platform/dialogs.h"
 
 bool ConfirmConnectionStatus()

@@ -1,4 +1,4 @@
-#include "dispatch/link_numbers.h"
+#include "link/link_numbers.h"
 
 QString strHex(uint8_t b)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows.h"
+#include "ui/show_in_front.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +29,7 @@ template <class W, std::size_t N> W *open(Registry<N> &entries, int64_t n, void 
         entry = w;
         (w->*setNumber)(n);
     }
-    Windows::show(entry);
+    ui::showInFront(entry);
     return static_cast<W *>(entry.data());
 }
 
@@ -44,3 +44,11 @@ template <std::size_t N> void forget(Registry<N> &entries, int64_t n, const QWid
 }
 
 } // namespace registry
+
+// The registries the main window keeps: a block-control window per block, a car-control window
+// and a configurator per decoder.
+struct WindowRegistries {
+    registry::Registry<257> BlockControlWindow;
+    registry::Registry<4097> CarControlWindow;
+    registry::Registry<4097> CarConfiguratorWindow;
+};

@@ -1,9 +1,10 @@
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "core/quorel_new_config.h"
 #include "dispatch/module_status.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "platform/dialogs.h"
 #include "status/window_status.h"
+#include "ui/show_in_front.h"
 
 void windowMain::btnStatus_Action()
 {
@@ -14,7 +15,7 @@ void windowMain::btnStatus_Action()
     }
     windowStatus *status = Windows::status();
     status->SetStatus(-1);
-    Windows::show(status);
+    ui::showInFront(status);
 }
 
 void windowMain::GetSystemStatus()

@@ -1,4 +1,4 @@
-#include "dispatch/link_numbers.h"
+#include "link/link_numbers.h"
 #include "test_main.h"
 
 class TestLinkNumbers : public QObject {

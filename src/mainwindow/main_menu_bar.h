@@ -23,3 +23,6 @@ private:
     QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut);
     QAction *addSeparator(QMenu *menu, const char *name);
 };
+
+// The one menu bar, created on first use.
+MainMenuBar &mainMenuBar();

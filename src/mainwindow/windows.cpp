@@ -1,15 +1,16 @@
-#include "app/windows.h"
+#include "mainwindow/windows.h"
 
 #include "feedback/window_fbmonitor.h"
 #include "log/window_log.h"
 #include "log/window_ocdlog.h"
-#include "mainwindow/window_main.h"
 #include "mainwindow/window_msreport.h"
 #include "status/window_status.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace {
 
-QPointer<windowMain> mainWindow;
 QPointer<windowLog> logWindow;
 QPointer<windowStatus> statusWindow;
 QPointer<windowOCDlog> ocdLogWindow;
@@ -44,21 +45,6 @@ void closeIfOpen(QWidget *w)
 } // namespace
 
 namespace Windows {
-
-windowMain *main()
-{
-    return mainWindow;
-}
-
-QWidget *mainWidget()
-{
-    return mainWindow.data();
-}
-
-void setMain(windowMain *w)
-{
-    mainWindow = w;
-}
 
 windowLog *log()
 {
@@ -108,23 +94,6 @@ windowMSreport *msReport()
 windowMSreport *existingMsReport()
 {
     return msReportWindow;
-}
-
-void show(QWidget *w)
-{
-    if (!w)
-        return;
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-void showWithoutFocus(QWidget *w)
-{
-    if (!w)
-        return;
-    w->show();
-    w->raise();
 }
 
 void closeSingleInstances()

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The application object, reached everywhere as App(). It holds the four flags that the
-// link, the dispatch and the secondary windows share, and answers the Window menu.
+// link, the main window and the secondary windows share, and answers the Window menu.
 class QuorelNewConfig : public QApplication {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
     // Sets the rule by which the program ends: when its last window has closed.
     void Event_Open();
 
-    // Window menu handlers; each shows its window and reports the command handled.
+    // Window menu handlers; each shows its window and reports the command handled. They are
+    // defined with the windows they create (app/window_menu.cpp).
     bool _LogMessages_Action();
     bool _OCDlog_Action();
     bool _FBmonitor_Action();

@@ -1,13 +1,13 @@
-#include "app/main_menu_bar.h"
+#include "mainwindow/main_menu_bar.h"
 
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
+#include "link/reach.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 namespace {
@@ -59,7 +59,7 @@ MainMenuBar::MainMenuBar(QWidget *parent) : QMenuBar(parent)
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, [] {
         // The main window's closing closes the others in its own order.
-        if (QWidget *main = Windows::mainWidget())
+        if (QWidget *main = reach::mainWidget())
             main->close();
         QApplication::closeAllWindows();
     });
@@ -124,4 +124,12 @@ QAction *MainMenuBar::addSeparator(QMenu *menu, const char *name)
     a->setObjectName(QString::fromLatin1(name));
     a->setText(QStringLiteral("-"));
     return a;
+}
+
+MainMenuBar &mainMenuBar()
+{
+    static QPointer<MainMenuBar> bar;
+    if (!bar)
+        bar = new MainMenuBar;
+    return *bar;
 }

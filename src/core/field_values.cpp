@@ -1,4 +1,4 @@
-#include "mainwindow/field_values.h"
+#include "core/field_values.h"
 
 #include <cmath>
 #include <limits>

@@ -1,16 +1,17 @@
-#include "app/quorel_new_config.h"
-#include "app/windows.h"
-#include "dispatch/link_numbers.h"
+#include "core/log_writer.h"
+#include "core/quorel_new_config.h"
 #include "dispatch/message_patterns.h"
 #include "dispatch/module_status.h"
 #include "dispatch/receivers.h"
 #include "feedback/window_fbmonitor.h"
 #include "link/frame.h"
+#include "link/link_numbers.h"
 #include "link/quorel_link.h"
-#include "log/log_writer.h"
 #include "log/window_ocdlog.h"
 #include "mainwindow/window_main.h"
+#include "mainwindow/windows.h"
 #include "status/window_status.h"
+#include "ui/show_in_front.h"
 #include "ui/text_colour.h"
 
 #include <QCheckBox>
@@ -108,7 +109,7 @@ void windowMain::ProcessMessage(const Queue::QuorelMessage &msg)
     case MessageKind::Overcurrent:
         // The log comes up in front; the keyboard stays with whatever window the user types in.
         Windows::ocdLog()->AddLog(blockOf(msg), overcurrentState(msg));
-        Windows::showWithoutFocus(Windows::ocdLog());
+        ui::showWithoutFocus(Windows::ocdLog());
         break;
     case MessageKind::WQParameter:
         AnalyseWQpar(msg);
@@ -247,7 +248,7 @@ void windowMain::completeStatusDiscovery()
     windowStatus *status = Windows::status();
     status->chkShowChannel0->setChecked(modulestatus::channel0Present(WQtable, GYtable, NFtable, GYXtable));
     status->SetWindowSize();
-    Windows::show(status);
+    ui::showInFront(status);
     rebuildModulePopups();
 }
 
