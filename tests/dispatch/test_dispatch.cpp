@@ -387,11 +387,7 @@ private slots:
         system.wqSecond[20] = {1, 0, 2101};
         system.nf[9] = {3, 0, 1200};
         system.gyx[50] = {1, 0, 1300};
-        rig.unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
-        rig.openLog();
-        QVERIFY(rig.connectAndWait());
-        rig.w.btnStatus->click();
-        QVERIFY(QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000));
+        QVERIFY(rig.discoverWith(system));
         rig.w.btnConnect->click();
 
         windowStatus *status = Windows::existingStatus();

@@ -12,6 +12,29 @@
 
 class TestWindowLog : public QObject {
     Q_OBJECT
+    // Plays a script on the log, steps separated by blanks: "F" and "R" press Freeze/Resume,
+    // "C" Clear, "X" closes the window, "." ends the pass of the event loop, "/" writes a line
+    // end alone, "w~" writes w without a line end, any other word w writes the line w.
+    static void play(windowLog &log, const QString &script)
+    {
+        for (const QString &step : script.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("F") || step == QLatin1String("R"))
+                log.btnFreeze->click();
+            else if (step == QLatin1String("C"))
+                log.btnClearLog->click();
+            else if (step == QLatin1String("X"))
+                log.close();
+            else if (step == QLatin1String("."))
+                QCoreApplication::processEvents();
+            else if (step == QLatin1String("/"))
+                log.AddText(QStringLiteral("\n"));
+            else if (step.endsWith(QLatin1Char('~')))
+                log.AddText(step.chopped(1));
+            else
+                log.AddText(step + QLatin1Char('\n'));
+        }
+    }
+
 private slots:
     void addText_appendsWithoutALineEndOfItsOwn()
     {
@@ -94,18 +117,7 @@ private slots:
         QFETCH(QString, script);
         windowLog log;
         log.show();
-        for (const QString &step : script.split(QLatin1Char(' '))) {
-            if (step == QLatin1String("F") || step == QLatin1String("R"))
-                log.btnFreeze->click();
-            else if (step == QLatin1String("C"))
-                log.btnClearLog->click();
-            else if (step == QLatin1String("X"))
-                log.close();
-            else if (step == QLatin1String("."))
-                QCoreApplication::processEvents();
-            else
-                log.AddText(step + QLatin1Char('\n'));
-        }
+        play(log, script);
         QTEST(log.textLog->toPlainText(), "atOnce");
         QCoreApplication::processEvents();
         QTEST(log.textLog->toPlainText(), "afterPass");
@@ -134,20 +146,7 @@ private slots:
         QFETCH(QString, script);
         windowLog log(nullptr, 3);
         log.show();
-        for (const QString &step : script.split(QLatin1Char(' '))) {
-            if (step == QLatin1String("F") || step == QLatin1String("R"))
-                log.btnFreeze->click();
-            else if (step == QLatin1String("C"))
-                log.btnClearLog->click();
-            else if (step == QLatin1String("."))
-                QCoreApplication::processEvents();
-            else if (step == QLatin1String("/"))
-                log.AddText(QStringLiteral("\n"));
-            else if (step.endsWith(QLatin1Char('~')))
-                log.AddText(step.chopped(1));
-            else
-                log.AddText(step + QLatin1Char('\n'));
-        }
+        play(log, script);
         QTEST(log.textLog->toPlainText(), "shown");
     }
 

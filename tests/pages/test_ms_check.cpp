@@ -222,11 +222,7 @@ private slots:
                 if ((row == n || kind == 1) && !system.mode.count(row))
                     sim.wqSettings.silence(row);
         }
-        rig.unit.respond = [&sim](const Queue::QuorelMessage &r) { return sim.respond(r); };
-        rig.openLog();
-        QVERIFY(rig.connectAndWait());
-        rig.w.btnStatus->click();
-        QVERIFY(QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000));
+        QVERIFY(rig.discoverWith(sim));
 
         QComboBox *pum = rig.w.wq().pumWQ;
         pum->setCurrentIndex(pum->findText(QStringLiteral("WQxx (ALL)")));

@@ -31,17 +31,6 @@ QString readOut(const QString &header, const QString &defaultTime, const QMap<in
     return text;
 }
 
-// Connects to the system and runs a status discovery to its end; the frame log is open.
-bool discover(LinkRig &rig, SimulatedSystem &system)
-{
-    rig.unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
-    rig.openLog();
-    if (!rig.connectAndWait())
-        return false;
-    rig.w.btnStatus->click();
-    return QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000);
-}
-
 // Presses Get Settings and runs the link until every reply of the read-out is in: the frame
 // after the last request, the power read of device 63, is sent only once its reply has been
 // handled. Commands queued before the press go out first.
@@ -373,7 +362,7 @@ private slots:
         system.nfSettings.modules[9].settings[0].defaultTime = 30;
         system.nfSettings.modules[9].settings[0].power[1] = 2;
         system.nfSettings.modules[9].settings[1].time[5] = 44;
-        QVERIFY(discover(rig, system));
+        QVERIFY(rig.discoverWith(system));
         NF58Page &nf = rig.w.nf58();
         nf.pumNF->setCurrentIndex(nf.pumNF->findText(QStringLiteral("NF58 (9)")));
         nf.chkNFpermanent->setChecked(true);
@@ -453,7 +442,7 @@ private slots:
         LinkRig rig;
         SimulatedSystem system;
         system.nf[4] = {1, 0, 1200};
-        QVERIFY(discover(rig, system));
+        QVERIFY(rig.discoverWith(system));
         NF58Page &nf = rig.w.nf58();
         nf.pumNF->setCurrentIndex(nf.pumNF->findText(QStringLiteral("NF58 (4)")));
         rig.w.btnStatus->click();

@@ -31,15 +31,6 @@ void fillSystem(SimulatedSystem &system)
 class TestWQLink : public QObject {
     Q_OBJECT
 
-    static bool discover(LinkRig &rig, SimulatedSystem &system)
-    {
-        rig.unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
-        rig.openLog();
-        if (!rig.connectAndWait())
-            return false;
-        rig.w.btnStatus->click();
-        return QTest::qWaitFor([&] { return rig.logText().contains(QStringLiteral("Status Complete")); }, 5000);
-    }
     static void select(LinkRig &rig, const QString &row)
     {
         rig.w.wq().pumWQ->setCurrentIndex(rig.w.wq().pumWQ->findText(row));
@@ -51,7 +42,7 @@ private slots:
         LinkRig rig;
         SimulatedSystem system;
         fillSystem(system);
-        QVERIFY(discover(rig, system));
+        QVERIFY(rig.discoverWith(system));
         WQPage &wq = rig.w.wq();
         select(rig, "WQ71 (6.1)");
 
@@ -80,7 +71,7 @@ private slots:
         LinkRig rig;
         SimulatedSystem system;
         fillSystem(system);
-        QVERIFY(discover(rig, system));
+        QVERIFY(rig.discoverWith(system));
         WQPage &wq = rig.w.wq();
         select(rig, "WQ-P (0)");
         const int factory = SimulatedWQSettings::factory()[1];

@@ -52,6 +52,17 @@ struct LinkRig {
         App()._LogMessages_Action();
         return Windows::existingLog();
     }
+    // Puts system (a simulated system or anything that responds as one) behind the unit, opens
+    // the frame log, connects and runs a status discovery to its end.
+    template <class System> bool discoverWith(System &system)
+    {
+        unit.respond = [&system](const Queue::QuorelMessage &r) { return system.respond(r); };
+        openLog();
+        if (!connectAndWait())
+            return false;
+        w.btnStatus->click();
+        return QTest::qWaitFor([this] { return logText().contains(QStringLiteral("Status Complete")); }, 5000);
+    }
     QString logText() const
     {
         windowLog *log = Windows::existingLog();
