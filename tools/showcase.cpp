@@ -4,7 +4,7 @@
 //   wq ROW      fills the WQ module pop-up with one row of every form and selects ROW ("WQ-P (0)")
 //   marks       marks every received value of the ZK-x and WQ pages green
 //   replies     answers a Get of every WQ setting of the selected row, as its module would
-//   nf58        selects an NF58 module and presses Get Settings
+//   nf58        selects an NF58 module, presses Get Settings and shows a few replies
 //   status gy   fills the status window through its setters as a discovery would, with modules
 //   status gyx  on both channels and GY58 or GYX output controllers, and shows it
 //   ocd         opens the overcurrent log with a few lines
@@ -136,6 +136,12 @@ int main(int argc, char **argv)
             nf.pumNF->addItems({"NF58 (ALL)", "NF58 (0)", "NF58 (5)"});
             nf.pumNF->setCurrentIndex(2);
             nf.buttonNFgetsettings_Action();
+            // The module's replies to the first devices of the read-out.
+            main->AnalyseNFpar(makeMessage({0, 0x45, 0x21, 9}));
+            for (uint8_t d = 0; d < 6; ++d) {
+                main->AnalyseNFpar(makeMessage({0, 0x45, 0x32, d, uint8_t(d % 2 ? 0 : 20 * d)}));
+                main->AnalyseNFpar(makeMessage({0, 0x45, 0x3A, d, uint8_t(d % 4)}));
+            }
         } else if (args[i] == QLatin1String("status") && i + 1 < args.size()) {
             fillStatus(Windows::status(), args[++i] == QLatin1String("gyx"));
         } else if (args[i] == QLatin1String("ocd")) {
