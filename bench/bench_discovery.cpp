@@ -1,5 +1,6 @@
 // One status discovery of the largest system (32 WQ71 with both halves, 16 NF58, 96 GYX):
 // the frames exchanged and the program's own processing time, replies answered in place.
+#include "bench_support.h"
 #include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "mainwindow/window_main.h"
@@ -31,8 +32,7 @@ Queue::QuorelMessage lastRequest(const QByteArray &frame, int *toggle)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenUnlessAsked();
     QuorelNewConfig app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ScriptedDialogs dialogs;

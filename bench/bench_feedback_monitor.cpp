@@ -2,6 +2,7 @@
 // arriving as the unit's reply on an in-memory line, through decoding, dispatch and the
 // monitor's update; then the repaint they cause. Prints how many cells and how many whole
 // windows were repainted: a report repaints at most its own cell, never the whole window.
+#include "bench_support.h"
 #include "core/quorel_new_config.h"
 #include "feedback/window_fbmonitor.h"
 #include "link/quorel_link.h"
@@ -99,8 +100,7 @@ void run(const char *title, const std::function<QPoint(int)> &reportOf, bool pai
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenUnlessAsked();
     QuorelNewConfig app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     std::printf("feedback monitor open, 2048 reports in a burst\n");

@@ -5,6 +5,7 @@
 // Last, the whole process's CPU time per exchange with a fast unit on a pseudo-terminal and the
 // main window shown, event loop and painting included: log closed, then log window shown, then
 // log window shown and already holding all the lines it keeps, so that older lines are dropped.
+#include "bench_support.h"
 #include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "link/serial_connection.h"
@@ -28,7 +29,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -147,13 +147,6 @@ void ptyRun(int exchanges)
                 turnaround[turnaround.size() / 2], turnaround[turnaround.size() * 9 / 10]);
 }
 
-double cpuSeconds(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 // The program as the user runs it: its windows shown, its own event loop, a unit answering at
 // once. Prints the process's CPU time per exchange, less the simulated unit's own thread.
 void shownRun(bool logOpen, int exchanges, bool logFull = false)
@@ -227,8 +220,7 @@ void shownRun(bool logOpen, int exchanges, bool logFull = false)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenUnlessAsked();
     QuorelNewConfig app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     std::printf("link: the program's own share of an exchange (the shortest exchange takes 2290 us on the wire)\n");

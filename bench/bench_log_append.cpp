@@ -2,28 +2,25 @@
 // the first ten thousand, the ten thousand that fill the log to the 100,000 lines it keeps, and
 // the last ten thousand, past that number, while the oldest lines are dropped: appending must
 // not grow with the length of the log, nor once the log drops lines.
+#include "bench_support.h"
 #include "core/quorel_new_config.h"
 #include "link/frame.h"
 #include "log/window_log.h"
 
 #include <cstdio>
-#include <time.h>
 
 namespace {
 
 double cpuMicroseconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e6;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenUnlessAsked();
     QuorelNewConfig app(argc, argv);
     windowLog log;
     log.show();

@@ -2,6 +2,7 @@
 // the link, each writing a TX and an RX line and ending its pass of the event loop, as replies
 // read from the port do. Prints the process's resident memory every 50,000 lines: it must level
 // off once the log holds as many lines as it keeps.
+#include "bench_support.h"
 #include "core/quorel_new_config.h"
 #include "link/quorel_link.h"
 #include "log/window_log.h"
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdio>
-#include <time.h>
 
 namespace {
 
@@ -34,17 +34,14 @@ double residentMB()
 
 double cpuMicroseconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1e6;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOffscreenUnlessAsked();
     QuorelNewConfig app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ScriptedDialogs dialogs;
