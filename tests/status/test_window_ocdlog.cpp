@@ -11,6 +11,30 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QWindowStateChangeEvent>
+
+enum class LogBefore { Closed, Open, Minimised };
+Q_DECLARE_METATYPE(LogBefore)
+
+// Stands for a window manager that gives the keyboard focus to every window it restores from
+// the minimised state, as it maps it again: some do, from the task bar.
+class FocusingManager : public QObject {
+public:
+    bool restoredAndFocused = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange &&
+            (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
+            !window->isMinimized()) {
+            restoredAndFocused = true;
+            QMetaObject::invokeMethod(window, [window] { window->activateWindow(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 class TestWindowOCDlog : public QObject {
     Q_OBJECT
@@ -85,24 +109,38 @@ private slots:
         QCOMPARE(ui::contentRect(w.buttonClearLog), QRect(210, 418, 80, 20));
     }
 
-    // An overcurrent report brings the log up, whether it opens it or finds it open, while the
-    // user types in another window: the keyboard stays with that window's field.
+    // An overcurrent report brings the log up, whether it opens it, finds it open or finds it
+    // minimised, while the user types in another window: the keyboard stays with that window's
+    // field, also where the window manager hands a window it restores the keyboard.
     void overcurrentReport_leavesTheKeyboardWhereItIs_data()
     {
-        QTest::addColumn<bool>("logOpen");
-        QTest::newRow("the report opens the log") << false;
-        QTest::newRow("the log is open") << true;
+        QTest::addColumn<LogBefore>("before");
+        QTest::addColumn<bool>("managerFocusesRestored");
+        QTest::newRow("the report opens the log") << LogBefore::Closed << false;
+        QTest::newRow("the log is open") << LogBefore::Open << false;
+        QTest::newRow("the log is minimised") << LogBefore::Minimised << false;
+        QTest::newRow("minimised, the manager focuses what it restores") << LogBefore::Minimised << true;
     }
     void overcurrentReport_leavesTheKeyboardWhereItIs()
     {
-        QFETCH(bool, logOpen);
+        QFETCH(LogBefore, before);
+        QFETCH(bool, managerFocusesRestored);
         LinkRig rig;
         const auto closeLog = qScopeGuard([] {
             Windows::closeSingleInstances();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
-        if (logOpen)
+        FocusingManager manager;
+        if (before != LogBefore::Closed) {
             ui::showInFront(Windows::ocdLog());
+            QVERIFY(QTest::qWaitForWindowActive(Windows::ocdLog()));
+        }
+        if (before == LogBefore::Minimised) {
+            Windows::ocdLog()->showMinimized();
+            QVERIFY(QTest::qWaitFor([] { return Windows::ocdLog()->isMinimized(); }));
+            if (managerFocusesRestored)
+                Windows::ocdLog()->installEventFilter(&manager);
+        }
         QWidget other;
         auto *field = new QLineEdit(&other);
         other.show();
@@ -117,10 +155,12 @@ private slots:
 
         windowOCDlog *ocd = Windows::existingOcdLog();
         QVERIFY(ocd && ocd->isVisible());
+        QVERIFY(!ocd->isMinimized());
         QCOMPARE(ocd->textOCDlog->toPlainText(), QStringLiteral("Block 200 Overcurrent Detected\n"));
+        QCOMPARE(manager.restoredAndFocused, managerFocusesRestored);
         // The offscreen platform activates every window it shows for the first time, whatever
         // the window asks; there, a new log can only be seen to ask to be shown without focus.
-        if (!logOpen && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        if (before == LogBefore::Closed && QGuiApplication::platformName() == QLatin1String("offscreen")) {
             QVERIFY(ocd->testAttribute(Qt::WA_ShowWithoutActivating));
             return;
         }
