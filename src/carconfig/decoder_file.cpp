@@ -211,10 +211,12 @@ QString savedFileName(const QString &chosen)
 
 bool save(const QString &path, const DecoderSettings &s)
 {
+    const QByteArray text = encode(s);
+    if (text.size() > MaxFileSize)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text = encode(s);
     if (file.write(text) != text.size()) {
         file.cancelWriting();
         return false;

@@ -29,7 +29,8 @@ QByteArray encode(const DecoderSettings &s);
 QString savedFileName(const QString &chosen);
 
 // Writes the document through a temporary file, so the chosen file is replaced only when the
-// whole text is written. False when it could not be.
+// whole text is written. False when it could not be, and, writing nothing, for a document larger
+// than MaxFileSize (a decoder name of about a million characters): load() would refuse it.
 bool save(const QString &path, const DecoderSettings &s);
 
 // What a file holds, checked whole before anything is applied. A member the file lacks stays

@@ -591,20 +591,24 @@ private slots:
         QCOMPARE(readFile(dir.filePath(QStringLiteral("Lok 7.json"))), decoderfile::encode(c.w->settings()));
     }
 
+    // A long name from a file is shown whole and saved whole, as long as the saved file is one
+    // that "Load Data" takes back. A name that fills the largest file the reader takes does not
+    // fit the saved file's indented form: Save says it could not, and writes nothing.
     void load_longName_isShownAndSavedWhole_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("32767 characters") << QString(32767, QLatin1Char('a'));
-        QTest::newRow("32768 characters") << QString(32768, QLatin1Char('b'));
-        QTest::newRow("100000 non-ASCII characters") << QString(100000, QChar(0xC4));
-        // The name that fills the largest file the reader takes.
+        QTest::addColumn<bool>("savable");
+        QTest::newRow("32767 characters") << QString(32767, QLatin1Char('a')) << true;
+        QTest::newRow("32768 characters") << QString(32768, QLatin1Char('b')) << true;
+        QTest::newRow("100000 non-ASCII characters") << QString(100000, QChar(0xC4)) << true;
         const QByteArray frame = withMembers("\"Name\": \"\"");
         QTest::newRow("filling the largest file")
-            << QString(int(decoderfile::MaxFileSize - frame.size()), QLatin1Char('c'));
+            << QString(int(decoderfile::MaxFileSize - frame.size()), QLatin1Char('c')) << false;
     }
     void load_longName_isShownAndSavedWhole()
     {
         QFETCH(QString, name);
+        QFETCH(bool, savable);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("long.json"));
         const QByteArray text = withMembers("\"Name\": \"" + name.toUtf8() + "\"");
@@ -619,8 +623,58 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.json"));
         c.save(saved);
+        if (!savable) {
+            QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("An exception occurred: Could not save data")});
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("long.json")});
+            return;
+        }
         QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("Data saved")});
         QCOMPARE(QJsonDocument::fromJson(readFile(saved)).object().value(QStringLiteral("Name")).toString(), name);
+    }
+
+    // "Save Data" writes only files that "Load Data" takes back: the longest name that fits
+    // the largest file the reader takes is saved and loaded back whole; one character more is
+    // refused plainly, leaving a file already under that name as it was. The limit is on the
+    // file's bytes, so a name of two-byte characters fits half as many.
+    void save_longestNameThatLoadsBack_andOneMore_data()
+    {
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("ASCII, the longest") << QChar('a') << 0;
+        QTest::newRow("ASCII, one more") << QChar('a') << 1;
+        QTest::newRow("two-byte, the longest") << QChar(0xC4) << 0;
+        QTest::newRow("two-byte, one more") << QChar(0xC4) << 1;
+    }
+    void save_longestNameThatLoadsBack_andOneMore()
+    {
+        QFETCH(QChar, character);
+        QFETCH(int, extra);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("car.json"));
+        QVERIFY(writeFile(path, "kept"));
+        Configurator c;
+        scramble(*c.w, 3);
+        c.w->textDecoderName->clear();
+        const qint64 room = decoderfile::MaxFileSize - decoderfile::encode(c.w->settings()).size();
+        const qsizetype longest = room / QString(character).toUtf8().size();
+        const QString name(longest + extra, character);
+        c.w->textDecoderName->setText(name);
+        QCOMPARE(c.w->textDecoderName->text().size(), name.size());
+
+        c.save(path);
+        if (extra > 0) {
+            QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("An exception occurred: Could not save data")});
+            QCOMPARE(readFile(path), QByteArray("kept"));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("car.json")});
+            return;
+        }
+        QCOMPARE(c.dialogs.messages, QStringList{QStringLiteral("Data saved")});
+        const DecoderSettings saved = c.w->settings();
+        Configurator back;
+        back.load(path);
+        QVERIFY(back.dialogs.messages.isEmpty());
+        QCOMPARE(back.w->textDecoderName->text(), name);
+        QCOMPARE(back.w->settings(), saved);
     }
 };
 
