@@ -3,6 +3,7 @@
 #include "scripted_dialogs.h"
 #include "test_main.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -270,7 +271,12 @@ private slots:
         QCOMPARE(log.btnFreeze->geometry(), QRect(10, 415, 80, 22));
         QCOMPARE(log.btnClearLog->geometry(), QRect(270, 415, 80, 22));
         QVERIFY(log.textLog->isReadOnly());
-        QVERIFY(log.textLog->font().fixedPitch() || QFontInfo(log.textLog->font()).fixedPitch());
+        // The frame lines are read in columns: narrow and wide characters of the log's font take
+        // the same room. (Whether the font calls itself fixed-pitch depends on the machine's font
+        // configuration, not on what the user sees.)
+        const QFontMetricsF metrics(log.textLog->font());
+        for (const QChar c : QStringLiteral("il.:1 0MW@m"))
+            QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('M')));
         QVERIFY(!(log.windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
